@@ -1,0 +1,27 @@
+// A temporary folder that is removed with everything in it when the test ends.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kviz::testing {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Whole-file helpers that compare bytes.
+std::string readBytes(const std::filesystem::path& path);
+void writeBytes(const std::filesystem::path& path, const std::string& bytes);
+
+} // namespace kviz::testing
