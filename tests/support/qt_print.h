@@ -1,0 +1,15 @@
+// Readable Qt values in test failure messages.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '{';
+    for (const QString& s : list)
+        *out << '"' << s.toStdString() << "\" ";
+    *out << '}';
+}
