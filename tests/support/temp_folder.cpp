@@ -5,6 +5,11 @@
 #include <random>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace kviz::testing {
 
 TempFolder::TempFolder() {
@@ -23,6 +28,45 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+namespace {
+void setImmutable(const std::filesystem::path& folder, bool on) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        (void)::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
+}
+} // namespace
+
+UnwritableFolder::UnwritableFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder_, perms::owner_read | perms::owner_exec);
+    if (writable())
+        setImmutable(folder_, true);
+}
+
+void UnwritableFolder::release() {
+    if (folder_.empty())
+        return;
+    setImmutable(folder_, false);
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+    folder_.clear();
+}
+
+bool UnwritableFolder::writable() const {
+    const auto probe = folder_ / ".probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 std::string readBytes(const std::filesystem::path& path) {
