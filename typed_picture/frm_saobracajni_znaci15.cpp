@@ -57,9 +57,8 @@ frmSaobracajniznaci15znakova::frmSaobracajniznaci15znakova(Services services)
         lblTacodgovor[static_cast<std::size_t>(i)] = &verdict;
     }
     ChainAnswerBoxes();
-    for (CommandButton* button : {CmdSledecepitanje, CmdPrethodnopitanje, CmdOdredjenoPitanje,
-                                  cmdTabela, cmdPregled, cmdBrziPregled, cmdReset, cmdKrajrada})
-        button->setBounds(button->left(), 6198, button->width(), button->height());
+    // The next-question button stands lower than the row of the others.
+    CmdSledecepitanje->setBounds(0, 6198, 1521, 458);
     VerdictOnButtonFocus();
     imgslika->onDblClick = [this] { imgslika_DblClick(); };
     imgTekst->onClick = [this] { imgslika_DblClick(); };
