@@ -32,6 +32,7 @@ WindowLayout ChoiceTextWindow::textLayout(bool firstAid) {
     g.greenRight = right - 40;
     layout.demonstration.stopAfterMark = true;
     layout.demonstration.markWithoutMarkedAnswer = true;
+    layout.demonstration.lettersRecord = true;
     return layout;
 }
 

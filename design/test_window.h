@@ -78,6 +78,9 @@ struct DemonstrationOrder {
     // "DA" beside the right answer; where no answer is marked, where the drawing ended.
     bool markRightAnswer = true;
     bool markWithoutMarkedAnswer = false;
+    // A letter key records its answer into the row of the question shown, when that row holds
+    // no answer yet; otherwise the demonstration only judges it.
+    bool lettersRecord = false;
 };
 
 // A control's place in twips: left, top, width, height.
@@ -207,6 +210,10 @@ public:
     char AnswerBandAt(double y, int* bandTop = nullptr, int* bandBottom = nullptr) const;
     // True when the question on screen can take an answer.
     bool AnswerInputOpen() const;
+    // True when a first attempt at the question shown is recorded now: at a question without
+    // one, in normal work and in a review; in the demonstration only where the window lets the
+    // letters record, into the shown question's own empty row.
+    bool RecordsFirstAttempt() const;
     // A click on the clock, the help line or the time bar switches it; false elsewhere.
     bool HotZoneClick();
     // With key preview off: turns it on, gives the focus to where answering starts and says so.
@@ -248,6 +255,9 @@ public:
     // Counting
     // Counts the question being left, once, from the state of its visit.
     virtual void TallyAnswer();
+    // The question on screen is left without another being drawn, as when a review or the
+    // demonstration begins: its answer is taken and counted.
+    virtual void LeaveQuestion() { TallyAnswer(); }
     // Writes the two counts and the grade into the header.
     void ShowCounts();
     // Writes the answered count alone.
@@ -467,6 +477,13 @@ public:
     // The question whose visit the counting state describes; 0 when a new visit begins with
     // the next drawing.
     int visitQuestion = 0;
+    // The question drawn last: the one on screen, also in the demonstration, whose step has
+    // moved questionIndex on past it.
+    int shownQuestion = 0;
+    // The first attempts recorded during a review or the demonstration, and the right ones among
+    // them: they count once the mode ends, and in a save made before that.
+    int modeAnswered = 0;
+    int modeCorrect = 0;
     // Progress is loaded at the first activation only; later activations redraw.
     bool activatedOnce = false;
     // The end of work has begun; nothing starts it again.

@@ -168,6 +168,16 @@ void TypedAnswerWindow::PrintVerdict(const QString& text, QColor color, double x
     c.print(text);
 }
 
+void TypedAnswerWindow::LeaveQuestion() {
+    // What was typed is stored as the next-question step stores it; an untouched question keeps
+    // its row as it is.
+    const bool typed = questionOnScreen() && (resultLetter() == 'T' || resultLetter() == 'N');
+    if (firstAttemptOpen && typed && !reviewMode && !quickReviewMode)
+        StoreTypedAnswer();
+    firstAttemptOpen = false;
+    TallyAnswer();
+}
+
 void TypedAnswerWindow::StoreAnswerAndShowNext() {
     // During a review or the demonstration the boxes show, they take no answer.
     if (firstAttemptOpen && questionOnScreen() && !reviewMode && !quickReviewMode)

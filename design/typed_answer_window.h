@@ -47,6 +47,8 @@ public:
 
     // Stores what is typed, while the question is still open, and shows the next question.
     virtual void StoreAnswerAndShowNext();
+    // Stores what is typed, while the question is still open, and counts it.
+    void LeaveQuestion() override;
     // Reset: every typed answer back to never answered.
     void ClearAnswers() override;
     void ForgetAnswers() override;

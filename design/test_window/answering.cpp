@@ -19,6 +19,16 @@ bool TestWindow::AnswerInputOpen() const {
     return questionIndex >= 1 && questionIndex <= questionCount && !reviewMode && !quickReviewMode;
 }
 
+bool TestWindow::RecordsFirstAttempt() const {
+    if (!firstAttemptOpen)
+        return false;
+    if (!quickReviewMode)
+        return true;
+    // The demonstration draws no answer, so the question shown is open whatever its row holds.
+    const char result = resultLetters[static_cast<std::size_t>(shownQuestion)];
+    return layout_.demonstration.lettersRecord && result != 'T' && result != 'N';
+}
+
 bool TestWindow::AnswerBand(int answer, int& top, int& bottom) const {
     const int tops[4] = {topA, topB, topC, topD};
     if (answer < 0 || answer > 3 || tops[answer] <= 0)
@@ -112,8 +122,9 @@ void TestWindow::Form_KeyPress(int& keyAscii) {
     for (int k = 0; k < 4; ++k) {
         if (keyAscii != 'A' + k && keyAscii != 'a' + k)
             continue;
-        if (!AnswerInputOpen())
-            return; // no answer while a review runs or when there is no question
+        // The letters judge the question shown in every mode.
+        if (shownQuestion < 1 || shownQuestion > questionCount)
+            return;
         if (tops[k] == 0) {
             services().beeper->beep(); // the question does not offer this answer
             return;
@@ -132,25 +143,26 @@ void TestWindow::Judge(char letter, int top) {
     c.currentY = static_cast<std::int16_t>(top + 4);
     if (!mnuPodesavanjaIspDaNeubojinakonodg->checked())
         return;
-    const auto q = static_cast<std::size_t>(questionIndex);
+    const auto q = static_cast<std::size_t>(shownQuestion);
+    const bool inMode = reviewMode || quickReviewMode;
+    const bool records = RecordsFirstAttempt();
+    if (records) {
+        firstAttemptOpen = false;
+        resultLetters[q] = right ? 'T' : 'N';
+        answerLetters[q] = letter;
+        // An answer first given in a review or the demonstration counts when the mode ends.
+        modeAnswered += inMode ? 1 : 0;
+        modeCorrect += inMode && right ? 1 : 0;
+    }
     if (right) {
-        SetHelpLine("Dvostrukim klikom misa prelazite na sledece pitanje.");
+        if (!inMode) // a mode keeps its own help line
+            SetHelpLine("Dvostrukim klikom misa prelazite na sledece pitanje.");
         c.print("DA");
-        if (firstAttemptOpen) {
-            answerCorrect = true;
-            firstAttemptOpen = false;
-            resultLetters[q] = 'T';
-            answerLetters[q] = letter;
-        }
+        answerCorrect = answerCorrect || records;
         answerGiven = true;
         FrameCorrectAnswer();
     } else {
         c.print("NE");
-        if (firstAttemptOpen) {
-            firstAttemptOpen = false;
-            resultLetters[q] = 'N';
-            answerLetters[q] = letter;
-        }
         answerGiven = true;
         if (mnuPodesavanjaZvuknakonnetacnogodg->checked())
             services().beeper->beep();

@@ -35,6 +35,8 @@ void TestWindow::ShowAnsweredCount() {
 void TestWindow::ZeroCounts() {
     basKvizomat.answeredCount = 0;
     basKvizomat.correctCount = 0;
+    modeAnswered = 0;
+    modeCorrect = 0;
     // The question on screen starts a new visit: answered again, it counts again.
     visitQuestion = 0;
     countOnLeave = false;

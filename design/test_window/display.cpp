@@ -9,6 +9,7 @@ namespace kviz {
 bool TestWindow::BeginQuestionDrawing(bool& newVisit, bool& countedOnLeave) {
     canvas().clear();
     firstAttemptOpen = true;
+    shownQuestion = questionIndex;
 
     QString number = QString::number(questionIndex);
     cmbPitanje->setText(number);

@@ -35,10 +35,11 @@ int TestWindow::openQuestion() const {
 }
 
 std::pair<std::int32_t, std::int32_t> TestWindow::CountsInFile() const {
-    // The counts shown wait for the question on screen to be left.
+    // The counts shown wait for the question on screen to be left, and for a review or the
+    // demonstration to end.
     const bool pending = openQuestion() != 0 && answerGiven;
-    return {basKvizomat.answeredCount + (pending ? 1 : 0),
-            basKvizomat.correctCount + (pending && answerCorrect ? 1 : 0)};
+    return {basKvizomat.answeredCount + modeAnswered + (pending ? 1 : 0),
+            basKvizomat.correctCount + modeCorrect + (pending && answerCorrect ? 1 : 0)};
 }
 
 std::vector<std::string> TestWindow::workLines() const {
@@ -60,6 +61,9 @@ void TestWindow::takeLines(const std::vector<std::string>& lines, bool openStays
     if (header.correct)
         basKvizomat.correctCount = *header.correct;
     basKvizomat.correctCount = std::min(basKvizomat.correctCount, basKvizomat.answeredCount);
+    // The counts taken hold the answers of a mode that runs.
+    modeAnswered = 0;
+    modeCorrect = 0;
     ApplyProgressRows(progressRows(lines, questionCount));
     // An answer taken onto the screen is never counted again.
     if (!openStays) {

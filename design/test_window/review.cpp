@@ -4,6 +4,8 @@
 #include "core/kvizomat_module.h"
 #include "design/test_window.h"
 
+#include <utility>
+
 namespace kviz {
 
 std::vector<std::pair<Control*, MenuItem*>> TestWindow::LockedSet() const {
@@ -30,7 +32,7 @@ void TestWindow::BeginMode(bool demonstration) {
     const bool modeRunning = reviewMode || quickReviewMode;
     if (!modeRunning) {
         // The question on screen counts now, before the mode leaves it.
-        TallyAnswer();
+        LeaveQuestion();
         if (layout_.keepsHoverFrame)
             savedHoverFrame = mnuPodesavanjaPojavokviraokoodg->checked();
         savedQuestionIndex = questionIndex;
@@ -86,6 +88,10 @@ void TestWindow::LeaveMode() {
         lblPomocuprvomredu->setVisible(false);
     }
     cmdKrajrada->setCaption("&Kraj rada");
+    // The answers first given during the mode count now, once.
+    basKvizomat.answeredCount += std::exchange(modeAnswered, 0);
+    basKvizomat.correctCount += std::exchange(modeCorrect, 0);
+    ShowCounts();
     // The question comes back as on arrival: it was counted before the mode began.
     visitQuestion = 0;
     countOnLeave = false;

@@ -132,6 +132,10 @@ TEST_P(Routes, EveryRouteThroughRealEvents) {
             window, Qt::LeftButton, {},
             w.surface()->mapTo(w.window(), w.canvas().pixelsFromUnits(units).toPoint()));
     };
+    // The right answer's letter of the question shown, in a multiple-choice window.
+    const auto right = [&] {
+        return kind <= ChoiceText ? QString::fromStdString(w.correctLetter) : "a";
+    };
     const auto last = [&] {
         ++answersGiven;
         fakes.dialogs.answers = {
@@ -202,29 +206,31 @@ TEST_P(Routes, EveryRouteThroughRealEvents) {
         {"Pregled", click(w.cmdPregled), {"1R", "1R", "1R", "1R", "1R 17"}},
         {"PageUp in the review", key(Qt::Key_PageUp), {"1R!", "1R!", "1R!", "1R!", "1R! 17"}},
         {"a right click in the review", onSurface(Qt::RightButton, false), {"2R", "2R", "2R", "2R", "2R"}},
-        {"letters in the review", [&] { keys(w, "a5"); }, {"2R", "2R", "2R", "2R", "2R"}},
+        // The letters judge the question shown: the right one, recorded in the review, and in the
+        // demonstration of the text windows into the shown question's empty row.
+        {"letters in the review", [&] { keys(w, right() + "5"); }, {"2R DA", "2R DA", "2R", "2R", "2R"}},
         {"image 15 in the review", click(w.imgtoolbar[14]), {"1D", "1D", "1D DA", "1D DA", "1D DA"}},
-        {"letters in the demonstration", [&] { keys(w, "a5"); }, {"1D", "1D", "1D DA", "1D DA", "1D DA"}},
-        {"image 14 in the demonstration", click(w.imgtoolbar[13]), {"1R", "1R", "1R@cmdKrajrada", "1R@cmdKrajrada", "1R 17@cmdKrajrada"}},
-        {"Alt+I", alt(Qt::Key_I), {"1", "1", "1", "1", "1 17"}},
+        {"letters in the demonstration", [&] { keys(w, right() + "5"); }, {"1D DA", "1D DA", "1D DA", "1D DA", "1D DA"}},
+        {"image 14 in the demonstration", click(w.imgtoolbar[13]), {"1R", "1R DA", "1R@cmdKrajrada", "1R@cmdKrajrada", "1R 17@cmdKrajrada"}},
+        {"Alt+I", alt(Qt::Key_I), {"1", "1 DA", "1", "1", "1 17"}},
         {"image 15", click(w.imgtoolbar[14]), {"1D", "1D", "1D DA", "1D DA", "1D DA"}},
         {"image 17 in the demonstration, ANA", asking("ana", click(w.imgtoolbar[16])), {"1D", "1D", "1D DA", "1D DA", "1D DA"}},
         {"a tick", [&] { w.tmrTimer1_Timer(); }, {"1D DA", "1D DA", "2D DA", "2D DA", "2D DA"}},
-        {"Esc, and a tick", tick(key(Qt::Key_Escape)), {"1", "1", "1", "1", "1 17"}},
+        {"Esc, and a tick", tick(key(Qt::Key_Escape)), {"1", "1 DA", "1", "1", "1 17"}},
         // A review: steps on by PageDown and a click, and a double click moves on only by its
         // first click; Esc returns to the question it left.
-        {"F9", key(Qt::Key_F9), {"1R", "1R", "1R", "1R", "1R 17"}},
-        {"PageDown in the review", key(Qt::Key_PageDown), {"2R", "2R", "2R", "2R", "2R"}},
+        {"F9", key(Qt::Key_F9), {"1R", "1R DA", "1R", "1R", "1R 17"}},
+        {"PageDown in the review", key(Qt::Key_PageDown), {"2R DA", "2R DA", "2R", "2R", "2R"}},
         {"a click in the review", onSurface(Qt::LeftButton, false), {"3R", "3R", "3R", "3R", "3R"}},
         {"a double click in the review",
          onSurface(Qt::LeftButton, true),
          {"4R", "4R", "4R", "4R", "1R! 17"}},
         {"a click on the picture in the review", click(picture), {"5R", "-", "-", "4R", "1R 17"}},
-        {"Esc", key(Qt::Key_Escape), {"1", "1", "1", "1", "1 17"}},
+        {"Esc", key(Qt::Key_Escape), {"1", "1 DA", "1", "1", "1 17"}},
         {"menu review from 1",
          menu(w.mnuPreglrespitanjaProd1pitdokraja),
-         {"1R", "1R", "1R", "1R", "1R 17"}},
-        {"PageDown held in it", held(Qt::Key_PageDown), {"2R", "2R", "2R", "2R", "2R"}},
+         {"1R", "1R DA", "1R", "1R", "1R 17"}},
+        {"PageDown held in it", held(Qt::Key_PageDown), {"2R DA", "2R DA", "2R", "2R", "2R"}},
         // PERA, chosen in the review, starts afresh; the review goes on where it was.
         {"image 17 in the review, PERA",
          asking("pera", click(w.imgtoolbar[16])),
@@ -345,6 +351,109 @@ TEST_P(Routes, EveryRouteThroughRealEvents) {
                                 : mode == 'R'    ? "CmdSledecepitanje"
                                 : mode == 'D'    ? "cmdKrajrada"
                                                  : answerInput);
+    }
+}
+
+// A question answered on screen counts when a review or the demonstration begins. In a
+// multiple-choice window the letters judge the question shown in either mode: in a review a
+// question without an answer records its first attempt, and in the demonstration only the text
+// windows record, into the row of the question shown (not the one its step has gone on to). An
+// answer given in a mode counts once, when the mode ends; a recorded answer is never replaced.
+TEST_P(Routes, AnswersInTheModesCountOnce) {
+    fakes.locations.program = KVIZ_SAMPLE_BANKS;
+    startOnRow();
+    TestWindow& w = *windows.current();
+    activate(w);
+    w.tmrTimer1->setEnabled(false);
+    const Kind kind = kindOf(w.test());
+    const std::size_t column = std::min<std::size_t>(kind, 2); // picture, text, typed
+    const auto letter = [&](bool right) {
+        const QString correct = QString::fromStdString(w.correctLetter);
+        return right ? correct : correct == "a" ? QString("b") : QString("a");
+    };
+    const auto tick = [&] { w.tmrTimer1_Timer(); };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool typedToo;
+        std::array<const char*, 2> verdicts;  // drawn: picture windows, text windows
+        std::array<int, 3> answered, correct; // in the header: picture, text, typed windows
+    };
+    const Step steps[] = {
+        {"a wrong answer to question 1",
+         [&] { keys(w, column < 2 ? letter(false) : "9"); },
+         true,
+         {"NE", "NE"},
+         {0, 0, 0},
+         {0, 0, 0}},
+        {"F9: it counts now",
+         [&] { press(w, Qt::Key_F9); },
+         true,
+         {"NE", "NE"},
+         {1, 1, 1},
+         {0, 0, 0}},
+        {"the right letter in the review",
+         [&] { keys(w, letter(true)); },
+         false,
+         {"NEDA", "NEDA"},
+         {1, 1},
+         {0, 0}},
+        {"question 2, answered in the review",
+         [&] {
+             press(w, Qt::Key_PageDown);
+             keys(w, letter(true));
+         },
+         false,
+         {"DA", "DA"},
+         {1, 1},
+         {0, 0}},
+        {"Esc: back to question 1",
+         [&] { press(w, Qt::Key_Escape); },
+         true,
+         {"NE", "NE"},
+         {2, 2, 1},
+         {1, 1, 0}},
+        {"question 2, counted once",
+         [&] { press(w, Qt::Key_PageDown); },
+         true,
+         {"DA", "DA"},
+         {2, 2, 1},
+         {1, 1, 0}},
+        {"Demo, to question 3, a wrong letter",
+         [&] {
+             testing::click(w.cmdBrziPregled);
+             tick(), tick(), tick();
+             keys(w, letter(false));
+         },
+         false,
+         {"DANE", "DANE"},
+         {2, 2},
+         {1, 1}},
+        {"Esc and a tick: back to question 2",
+         [&] { press(w, Qt::Key_Escape), tick(); },
+         false,
+         {"DA", "DA"},
+         {2, 3},
+         {1, 1}},
+        {"question 3", [&] { press(w, Qt::Key_PageDown); }, false, {"", "NE"}, {2, 3}, {1, 1}},
+        {"question 4", [&] { press(w, Qt::Key_PageDown); }, false, {"", ""}, {2, 3}, {1, 1}},
+    };
+    for (const Step& step : steps) {
+        if (column == 2 && !step.typedToo)
+            continue;
+        SCOPED_TRACE(std::string(w.test().testWord) + ": " + step.what);
+        step.act();
+        if (column < 2) {
+            QString drawn;
+            for (const DrawOp& op : texts(w))
+                if (op.text == "DA" || op.text == "NE")
+                    drawn += op.text;
+            EXPECT_EQ(drawn, step.verdicts[column]);
+        }
+        EXPECT_EQ(w.lblUkupnoodgovora->caption(),
+                  QString("Ukupno odgovora: %1").arg(step.answered[column]));
+        EXPECT_EQ(w.lblTacnihodgovora->caption(),
+                  QString("Tacnih odgovora: %1").arg(step.correct[column]));
     }
 }
 

@@ -286,16 +286,10 @@ TEST_F(Answering, DoubleClickOnABandJudgesThenMovesOn) {
     EXPECT_EQ(w->questionIndex, 2);
 }
 
-TEST_F(Answering, NoAnswerWhileAReviewRuns) {
+// A click on an answer in the demonstration asks it to stop and answers nothing.
+TEST_F(Answering, NoClickAnswersInTheDemonstration) {
     auto w = start();
-    w->reviewMode = true;
-    key(*w, 'b');
-    EXPECT_EQ(w->answerLetters[1], '\0');
-    w->reviewMode = false;
-    w->quickReviewMode = true;
-    w->ShowQuestion(); // the demonstration leaves the first attempt open
-    key(*w, 'a');
-    EXPECT_EQ(w->answerLetters[1], '\0');
+    testing::click(w->cmdBrziPregled);
     clickAt(*w, 7000, w->topA);
     EXPECT_TRUE(w->stopRequested);
     EXPECT_EQ(w->answerLetters[1], '\0');

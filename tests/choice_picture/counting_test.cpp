@@ -73,24 +73,6 @@ TEST_F(Counting, RedrawingTheSameQuestionKeepsItCountable) {
     EXPECT_EQ(basKvizomat.answeredCount, 1);
 }
 
-TEST_F(Counting, NothingIsCountedDuringAReview) {
-    auto w = start(5);
-    key(*w, 'b');
-    w->ShowNextQuestion();
-    testing::click(w->cmdPregled);
-    for (int q = 1; q <= 5; ++q) {
-        key(*w, 'a'); // refused: nothing is recorded that could be counted
-        w->ShowNextQuestion();
-    }
-    testing::click(w->cmdKrajrada); // back at question 2, which was never answered
-    EXPECT_EQ(w->questionIndex, 2);
-    w->ShowNextQuestion();
-    EXPECT_EQ(basKvizomat.answeredCount, 1);
-    EXPECT_EQ(w->lblUkupnoodgovora->caption(), "Ukupno odgovora: 1");
-    for (int q = 2; q <= 5; ++q)
-        EXPECT_EQ(w->answerLetters[static_cast<std::size_t>(q)], '\0') << q;
-}
-
 TEST_F(Counting, Reset) {
     struct Case {
         const char* name;

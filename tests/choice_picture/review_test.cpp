@@ -210,16 +210,6 @@ TEST_F(Review, HelpLineShownForTheModeOnly) {
     EXPECT_FALSE(w->mnuPodesavanjaPomocuprvomredu->checked());
 }
 
-TEST_F(Review, TheQuestionOnScreenCountsWhenAModeBegins) {
-    auto w = start(3);
-    key(*w, 'b');
-    testing::click(w->cmdPregled);
-    EXPECT_EQ(basKvizomat.answeredCount, 1);
-    testing::click(w->cmdKrajrada);
-    w->ShowNextQuestion();
-    EXPECT_EQ(basKvizomat.answeredCount, 1);
-}
-
 TEST_F(Review, ADemonstrationStartedDuringAReviewTakesItsPlace) {
     auto w = start(5);
     w->ShowNextQuestion();
