@@ -27,6 +27,7 @@ void CandidateRoster::reset() {
     owner_ = -1;
     ownerLoaded_ = false;
     waitingFor_.clear();
+    listFault_ = files::Fault::None;
 }
 
 int CandidateRoster::find(const std::string& name, std::size_t from) const {
@@ -56,13 +57,7 @@ void CandidateRoster::readList() {
         return;
     // A list that cannot be probed or read shows as its first entry alone, gives no position
     // and is never written over; it is read at the next load, choice and save.
-    const auto path = listPath();
-    std::optional<std::vector<std::string>> lines;
-    if (!files::unreadable(path)) {
-        const auto length = files::lengthCreatingIfMissing(path);
-        if (length)
-            lines = *length > 0 ? files::readLines(path) : std::vector<std::string>{};
-    }
+    const auto lines = files::readLinesCreatingIfMissing(listPath(), listFault_);
     if (!lines) {
         if (entries_.empty())
             entries_ = {kNewCandidate};
@@ -103,29 +98,26 @@ void CandidateRoster::open() {
         name_ = kNewCandidate;
 }
 
-bool CandidateRoster::takeSavedProgress(CandidateWork& work) {
+files::Fault CandidateRoster::takeSavedProgress(CandidateWork& work) {
     if (owner_ < 0)
-        return true;
+        return files::Fault::None;
     if (static_cast<std::size_t>(owner_) >= onDisk_) {
         // A name not on disk has no saved progress; while the list cannot be read, a name's
         // place there is not known, and what it saved is taken once it is.
         ownerLoaded_ = listTaken_;
-        return listTaken_;
+        return listTaken_ ? files::Fault::None : listFault_;
     }
-    const auto path = progressPath(work, owner_);
-    const auto length = files::lengthCreatingIfMissing(path);
-    if (!length)
-        return false;
-    if (*length > 0) {
-        const auto lines = files::readLines(path);
-        if (!lines)
-            return false;
+    files::Fault fault = files::Fault::None;
+    const auto lines = files::readLinesCreatingIfMissing(progressPath(work, owner_), fault);
+    if (!lines)
+        return fault;
+    if (!lines->empty()) {
         const auto joined = joinProgress(*lines, work.workLines(), work.progressQuestionCount(),
                                          work.openQuestion());
         work.takeLines(joined.lines, joined.openStays);
     }
     ownerLoaded_ = true;
-    return true;
+    return fault;
 }
 
 void CandidateRoster::nameWork(const std::string& name, CandidateWork& work) {
@@ -229,7 +221,7 @@ void CandidateRoster::writeList(std::vector<UnsavedFile>& failed) {
     waitingFor_.clear();
     const auto path = listPath();
     if (!listTaken_) {
-        waitingFor_.push_back({path, faultText(files::readFault(path))});
+        waitingFor_.push_back({path, faultText(listFault_)});
         failed.push_back(waitingFor_.back());
         return;
     }
@@ -269,7 +261,8 @@ SaveOutcome CandidateRoster::save(CandidateWork& work, const std::string& conseq
             name_ = kUnnamedCandidate;
     }
     // Saved progress the work does not hold yet is joined to it, never written over.
-    const bool joined = !ownerHasFile() || ownerLoaded_ || takeSavedProgress(work);
+    const files::Fault unjoined =
+        ownerHasFile() && !ownerLoaded_ ? takeSavedProgress(work) : files::Fault::None;
     std::vector<UnsavedFile> failed;
     writeList(failed);
     const auto blank = progressPath(work, 0);
@@ -288,10 +281,10 @@ SaveOutcome CandidateRoster::save(CandidateWork& work, const std::string& conseq
                 for (const UnsavedFile& cause : waitingFor_)
                     addOnce(failed, cause);
             }
-        } else if (!joined) {
+        } else if (unjoined != files::Fault::None) {
             if (answers) {
                 outcome = SaveOutcome::Failed;
-                failed.push_back({path, faultText(files::readFault(path))});
+                failed.push_back({path, faultText(unjoined)});
             }
         } else if (const auto saved = files::writeLines(path, lines); !saved && answers) {
             outcome = SaveOutcome::Failed;

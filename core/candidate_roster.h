@@ -21,6 +21,8 @@
 //   work stay.
 #pragma once
 
+#include "platform/files.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -110,8 +112,8 @@ private:
     std::optional<std::string> prompt(CandidateWork& work);
     // The unnamed work is given a name: it becomes that entry's, joined to its saved progress.
     void nameWork(const std::string& name, CandidateWork& work);
-    // Joins the owner's saved progress in the test to the work; false when it cannot be read.
-    bool takeSavedProgress(CandidateWork& work);
+    // Joins the owner's saved progress in the test to the work; the fault when it cannot be read.
+    files::Fault takeSavedProgress(CandidateWork& work);
     // Writes the list up to the first name that must wait; what keeps names waiting is noted.
     void writeList(std::vector<UnsavedFile>& failed);
     bool positionFree(std::size_t position);
@@ -125,6 +127,7 @@ private:
     std::vector<std::string> entries_;
     std::size_t onDisk_ = 0; // the first entries, whose positions the list on disk holds
     bool listTaken_ = false; // the list on disk has been read; the copy here decides from now on
+    files::Fault listFault_ = files::Fault::None; // why the list could not be read
     int owner_ = -1;
     bool ownerLoaded_ = false; // the owner's saved progress in this test is part of the work
     std::vector<UnsavedFile> waitingFor_; // what kept the names past onDisk_ waiting

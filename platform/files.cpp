@@ -70,39 +70,6 @@ std::string RecordFile::read(std::int64_t record) {
 
 std::int64_t RecordFile::recordCount() const { return (size_ + recordLength_ - 1) / recordLength_; }
 
-std::optional<std::vector<std::string>> readLines(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
-        return std::nullopt;
-    // Read in pieces, up to one byte past the bound, which tells a file too large however it
-    // grows while it is read.
-    std::string data;
-    char piece[64 * 1024];
-    while (data.size() <= kLargestTextFile) {
-        const std::size_t wanted = std::min(sizeof piece, kLargestTextFile + 1 - data.size());
-        if (in.read(piece, static_cast<std::streamsize>(wanted)).gcount() <= 0)
-            break;
-        data.append(piece, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad() || data.size() > kLargestTextFile)
-        return std::nullopt;
-    // A file with CR LF anywhere is a CR LF file, where a lone LF or CR belongs to its line;
-    // otherwise its lines end with LF, or with CR where it has no LF either.
-    const std::string end = data.find("\r\n") != std::string::npos ? "\r\n"
-                            : data.find('\n') != std::string::npos ? "\n"
-                                                                   : "\r";
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t at; (at = data.find(end, start)) != std::string::npos; start = at + end.size())
-        lines.push_back(data.substr(start, at - start));
-    if (start < data.size())
-        lines.push_back(data.substr(start));
-    return lines;
-}
-
 namespace {
 
 // A name beside the target that no one can guess ahead of a save.
@@ -229,6 +196,39 @@ Fault readFault(const fs::path& path) {
     return in.is_open() ? Fault::None : Fault::NoAccess;
 }
 
+std::optional<std::vector<std::string>> readLines(const fs::path& path, Fault* fault) {
+    Fault ignored;
+    Fault& why = fault != nullptr ? *fault : ignored;
+    why = readFault(path);
+    std::ifstream in(path, std::ios::binary);
+    if (why == Fault::None && !in.is_open())
+        why = Fault::Failed;
+    if (why != Fault::None)
+        return std::nullopt;
+    // Read in pieces, up to one byte past the bound, which tells a file too large however it
+    // grows while it is read.
+    std::string data;
+    char piece[64 * 1024];
+    while (data.size() <= kLargestTextFile) {
+        const std::size_t wanted = std::min(sizeof piece, kLargestTextFile + 1 - data.size());
+        if (in.read(piece, static_cast<std::streamsize>(wanted)).gcount() <= 0)
+            break;
+        data.append(piece, static_cast<std::size_t>(in.gcount()));
+    }
+    why = in.bad() ? Fault::Failed : data.size() > kLargestTextFile ? Fault::TooLarge : Fault::None;
+    if (why != Fault::None)
+        return std::nullopt;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t at; (at = data.find_first_of("\r\n", start)) != std::string::npos;) {
+        lines.push_back(data.substr(start, at - start));
+        start = at + (data.compare(at, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    if (start < data.size())
+        lines.push_back(data.substr(start));
+    return lines;
+}
+
 Saved writeLines(const fs::path& path, const std::vector<std::string>& lines) {
     if (const Fault fault = readFault(path); fault != Fault::None)
         return {fault}; // what cannot be read is kept, not replaced unseen
@@ -258,7 +258,11 @@ Saved writeLines(const fs::path& path, const std::vector<std::string>& lines) {
 
 bool createFolder(const fs::path& path) {
     std::error_code ec;
+#ifdef _WIN32
     fs::create_directory(path, ec);
+#else
+    ::mkdir(path.c_str(), 0700);
+#endif
     return fs::is_directory(path, ec);
 }
 
@@ -272,18 +276,38 @@ std::optional<std::uintmax_t> fileLength(const fs::path& path) {
     return size;
 }
 
-std::optional<std::uintmax_t> lengthCreatingIfMissing(const fs::path& path) {
+std::optional<std::uintmax_t> lengthCreatingIfMissing(const fs::path& path, Fault* fault) {
     // Created new and never through a link. When that fails, the file already stands there, or
     // it cannot be had, which its length tells.
 #ifdef _WIN32
-    if (std::FILE* create = ::_wfopen(path.c_str(), L"wbx"))
+    std::FILE* create = ::_wfopen(path.c_str(), L"wbx");
+    const bool made = create != nullptr;
+    if (made)
         std::fclose(create);
 #else
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0)
-        ::close(fd);
+    const int create =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const bool made = create >= 0;
+    if (made)
+        ::close(create);
 #endif
-    return fileLength(path);
+    const int error = made ? 0 : errno;
+    const auto length = fileLength(path);
+    if (fault != nullptr) {
+        // What stands at the path tells why it has no length; else the creation's own error.
+        *fault = length ? Fault::None : error == EEXIST ? readFault(path) : faultOf(error);
+        if (!length && *fault == Fault::None)
+            *fault = Fault::Failed;
+    }
+    return length;
+}
+
+std::optional<std::vector<std::string>> readLinesCreatingIfMissing(const fs::path& path,
+                                                                   Fault& fault) {
+    const auto length = lengthCreatingIfMissing(path, &fault);
+    if (!length)
+        return std::nullopt;
+    return *length == 0 ? std::vector<std::string>{} : readLines(path, &fault);
 }
 
 #ifdef _WIN32

@@ -41,21 +41,19 @@ private:
 // larger file cannot be read: no more than this of it is read, and it is never written over.
 inline constexpr std::uintmax_t kLargestTextFile = 1024 * 1024;
 
-// All lines of a text file. In a file with any CR LF, only CR LF ends a line, so a lone LF or CR
-// stays inside its line and the lines written back give the same bytes; a file without CR LF
-// has its lines end with LF, or with CR when it has no LF either. A last line without an end
-// counts too. Empty when the file is missing, cannot be read, or holds more than kLargestTextFile
-// bytes.
-std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path);
-
 // Why a text file could not be read or saved.
 enum class Fault { None, TooLarge, NotAFile, NoFolder, NoRoom, NoAccess, Failed };
+
+// All lines of a text file. CR LF, a lone LF and a lone CR each end one line, so no line holds a
+// line break. A last line without an end counts too. Empty when the file is missing, cannot be
+// read, or holds more than kLargestTextFile bytes; the fault, when asked for, says why.
+std::optional<std::vector<std::string>> readLines(const std::filesystem::path& path,
+                                                  Fault* fault = nullptr);
 
 // Why something that stands at the path cannot be read as a text file: a folder or another
 // thing that is no regular file, a file without read access, or one larger than
 // kLargestTextFile. None when it can be read, or nothing stands there.
 Fault readFault(const std::filesystem::path& path);
-inline bool unreadable(const std::filesystem::path& path) { return readFault(path) != Fault::None; }
 
 // What a save came to: true when the file was saved, else the fault.
 struct Saved {
@@ -72,15 +70,23 @@ struct Saved {
 // it (a folder that can be written but not read).
 Saved writeLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
-// Creates a folder; an existing folder is no error. False when it does not exist afterwards.
+// Creates a folder that only its user can read, write and enter; an existing folder is no error
+// and keeps its permissions. False when it does not exist afterwards.
 bool createFolder(const std::filesystem::path& path);
 
 // Length of a file in bytes, or empty when it cannot be had.
 std::optional<std::uintmax_t> fileLength(const std::filesystem::path& path);
 
 // Length of a file in bytes; a missing file is first created empty, never through a link. Empty
-// when the file cannot be probed (a missing folder, no access, a link to nothing).
-std::optional<std::uintmax_t> lengthCreatingIfMissing(const std::filesystem::path& path);
+// when the file cannot be probed (a missing folder, no access, a link to nothing); the fault,
+// when asked for, says why.
+std::optional<std::uintmax_t> lengthCreatingIfMissing(const std::filesystem::path& path,
+                                                      Fault* fault = nullptr);
+
+// The lines of a text file, where a missing file is first created empty and has none. Empty, with
+// the fault, when the file cannot be probed or read.
+std::optional<std::vector<std::string>>
+readLinesCreatingIfMissing(const std::filesystem::path& path, Fault& fault);
 
 // A lock on a folder that this process holds until the object ends, and that the system drops
 // when the process ends, however it ends. It is two locks, and the folder is held elsewhere

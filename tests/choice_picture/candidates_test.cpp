@@ -217,19 +217,22 @@ TEST_F(Candidates, ANameGivenLaterKeepsTheCandidatesFirstAttempts) {
 }
 
 TEST_F(Candidates, LinesNotEditedKeepTheirBytes) {
-    // Bytes that Windows-1250 leaves undefined, a name written in UTF-8 by another program, and
-    // lone line ends inside a name, which move no later name and show as blanks on its one row.
+    // Bytes that Windows-1250 leaves undefined and a name written in UTF-8 by another program,
+    // each on its one row; a lone line end ends a name, and is written back as CR LF.
     const std::string list =
-        "NOVI KANDIDAT\r\nA\x81\x83\x88\x90\x98\r\nAN\rA\nX\r\n\xc4\x90or\xc4\x91\x65\r\n";
+        "NOVI KANDIDAT\r\nA\x81\x83\x88\x90\x98\r\nAN\rA\nX\r\n\xc4\x90or\xc4\x91\x65";
     writeCandidateList(list);
     fakes.dialogs.answers = {"mika"};
     auto w = start(3);
-    EXPECT_EQ(candidateRoster.owner(), 4);
+    EXPECT_EQ(candidateRoster.owner(), 6);
     const QAbstractItemView* rows = w->cmbKandidat->comboBox()->view();
-    for (int row = 1; row < 5; ++row)
+    for (int row = 1; row < 7; ++row)
         EXPECT_EQ(rows->sizeHintForRow(row), rows->sizeHintForRow(0)) << row;
     w->SaveSession();
-    EXPECT_EQ(readBytes(stateRoot() / "Kandidat.ime"), list + "MIKA\r\n");
+    EXPECT_EQ(
+        readBytes(stateRoot() / "Kandidat.ime"),
+        "NOVI "
+        "KANDIDAT\r\nA\x81\x83\x88\x90\x98\r\nAN\r\nA\r\nX\r\n\xc4\x90or\xc4\x91\x65\r\nMIKA\r\n");
 }
 
 // Work that a save does not keep is never let go unasked, whatever ends the work: its file cannot

@@ -74,51 +74,25 @@ TEST(RecordFile, NeverCreatesAFile) {
     EXPECT_EQ(file.read(1), std::string(33, ' '));
 }
 
-TEST(TextFiles, LinesKeepNulAndEndWithCrLf) {
-    TempFolder dir;
-    std::string nulRow("\0\0", 2);
-    ASSERT_TRUE(writeLines(dir / "p.txt", {"1 Broj", nulRow, "", "bT"}));
-    EXPECT_EQ(readBytes(dir / "p.txt"), std::string("1 Broj\r\n\0\0\r\n\r\nbT\r\n", 18));
-    auto lines = readLines(dir / "p.txt");
-    ASSERT_TRUE(lines.has_value());
-    EXPECT_EQ(*lines, (std::vector<std::string>{"1 Broj", nulRow, "", "bT"}));
-}
-
-TEST(TextFiles, ReadsOtherLineEndsAndALastLineWithoutEnd) {
-    struct Row {
+TEST(TextFiles, EveryLineEndEndsALineAndALastLineWithoutEndCounts) {
+    const struct {
         const char* name;
         std::string bytes;
         std::vector<std::string> lines;
-        bool sameWhenWrittenBack;
-    };
-    const Row rows[] = {
-        {"crlf keeps a lone lf and cr inside its line",
-         "NOVI KANDIDAT\r\nANA\nX\r\nPERA\r\n",
-         {"NOVI KANDIDAT", "ANA\nX", "PERA"},
-         true},
-        {"crlf anywhere makes a crlf file",
-         "ANA\nPERA\rMIKA\r\nZIKA",
-         {"ANA\nPERA\rMIKA", "ZIKA"},
-         false},
-        {"crlf with an empty last line", "A\r\n\r\n", {"A", ""}, true},
-        {"lf alone, a lone cr inside",
-         "ANA\rX\nPERA\n\nZIKA",
-         {"ANA\rX", "PERA", "", "ZIKA"},
-         false},
-        {"cr alone", "ANA\rPERA\r", {"ANA", "PERA"}, false},
-        {"empty", "", {}, true},
+    } rows[] = {
+        {"crlf, a lone lf and a lone cr",
+         "NOVI KANDIDAT\r\nANA\nX\r\nPERA\rMIKA",
+         {"NOVI KANDIDAT", "ANA", "X", "PERA", "MIKA"}},
+        {"a cr before crlf, an lf before cr", "A\r\r\nB\n\rC\r", {"A", "", "B", "", "C"}},
+        {"crlf with an empty last line", "A\r\n\r\n", {"A", ""}},
+        {"nul bytes", std::string("\0\0\r\nbT", 6), {std::string(2, '\0'), "bT"}},
+        {"empty", "", {}},
     };
     TempFolder dir;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         writeBytes(dir / "l.txt", row.bytes);
-        auto lines = readLines(dir / "l.txt");
-        ASSERT_TRUE(lines.has_value());
-        EXPECT_EQ(*lines, row.lines);
-        if (row.sameWhenWrittenBack) {
-            ASSERT_TRUE(writeLines(dir / "l.txt", *lines));
-            EXPECT_EQ(readBytes(dir / "l.txt"), row.bytes);
-        }
+        EXPECT_EQ(readLines(dir / "l.txt").value_or(std::vector<std::string>{"none"}), row.lines);
     }
     EXPECT_FALSE(readLines(dir / "missing.txt").has_value());
 }
@@ -164,10 +138,10 @@ TEST(TextFiles, ASaveKeepsPermissionsAndNeverReplacesWhatItCannotRead) {
     EXPECT_EQ(names(dir), (std::vector<std::string>{"p.1", "p.1.tmp"}));
     // A folder in the target's place cannot be read, so it is not replaced.
     fs::create_directory(dir / "p.2");
-    EXPECT_TRUE(unreadable(dir / "p.2"));
+    EXPECT_EQ(readFault(dir / "p.2"), Fault::NotAFile);
     EXPECT_EQ(writeLines(dir / "p.2", {"NEW"}).fault, Fault::NotAFile);
     EXPECT_TRUE(fs::is_directory(dir / "p.2"));
-    EXPECT_FALSE(unreadable(dir / "missing"));
+    EXPECT_EQ(readFault(dir / "missing"), Fault::None);
     // Nor is a file that its permissions keep from being read, in a folder open to all. The
     // files are opened as an ordinary user would, where the test runs with every right.
     writeBytes(dir / "p.3", "ANA");
@@ -176,7 +150,7 @@ TEST(TextFiles, ASaveKeepsPermissionsAndNeverReplacesWhatItCannotRead) {
     const bool privileged = ::geteuid() == 0;
     if (privileged)
         ::setfsuid(65534);
-    EXPECT_TRUE(unreadable(dir / "p.3"));
+    EXPECT_EQ(readFault(dir / "p.3"), Fault::NoAccess);
     EXPECT_EQ(writeLines(dir / "p.3", {"NEW"}).fault, Fault::NoAccess);
     if (privileged)
         ::setfsuid(0);
@@ -185,7 +159,7 @@ TEST(TextFiles, ASaveKeepsPermissionsAndNeverReplacesWhatItCannotRead) {
     // Nor is a file larger than any list or progress file; one of just that size is read.
     writeBytes(dir / "p.4", "ANA\r\n");
     fs::resize_file(dir / "p.4", kLargestTextFile + 1);
-    EXPECT_TRUE(unreadable(dir / "p.4"));
+    EXPECT_EQ(readFault(dir / "p.4"), Fault::TooLarge);
     EXPECT_FALSE(readLines(dir / "p.4").has_value());
     EXPECT_EQ(writeLines(dir / "p.4", {"NEW"}).fault, Fault::TooLarge);
     fs::resize_file(dir / "p.4", kLargestTextFile);
@@ -212,15 +186,27 @@ TEST(TextFiles, ASaveForcesTheFileToTheDiskBeforeTheRenameAndTheFolderAfterIt) {
 }
 
 TEST(Folders, CreateAndProbe) {
+    namespace fs = std::filesystem;
     TempFolder dir;
-    EXPECT_TRUE(createFolder(dir / "A"));
-    EXPECT_TRUE(createFolder(dir / "A")); // an existing folder is no error
+    EXPECT_TRUE(createFolder(dir / "A")); // its user's alone
+    EXPECT_EQ(fs::status(dir / "A").permissions(), fs::perms::owner_all);
+    fs::permissions(dir / "A", fs::perms::all);
+    EXPECT_TRUE(createFolder(dir / "A")); // an existing folder is no error, and keeps its mode
+    EXPECT_EQ(fs::status(dir / "A").permissions(), fs::perms::all);
     EXPECT_FALSE(createFolder(dir / "x" / "y"));
     auto size = lengthCreatingIfMissing(dir / "A" / "new.txt");
     ASSERT_TRUE(size.has_value());
     EXPECT_EQ(*size, 0u);
     EXPECT_TRUE(std::filesystem::exists(dir / "A" / "new.txt"));
-    EXPECT_FALSE(lengthCreatingIfMissing(dir / "none" / "new.txt").has_value());
+    // What cannot be probed says why: the probe's own error.
+    Fault fault = Fault::None;
+    EXPECT_FALSE(lengthCreatingIfMissing(dir / "none" / "new.txt", &fault).has_value());
+    EXPECT_EQ(fault, Fault::NoFolder);
+    {
+        testing::UnwritableFolder locked(dir / "A");
+        EXPECT_FALSE(lengthCreatingIfMissing(dir / "A" / "other.txt", &fault).has_value());
+        EXPECT_EQ(fault, Fault::NoAccess);
+    }
     // A link to nothing is not followed: nothing is created where it points.
     TempFolder outside;
     std::filesystem::create_symlink(outside / "made", dir / "A" / "link");
