@@ -99,7 +99,8 @@ void CandidateRoster::open() {
 }
 
 files::Fault CandidateRoster::takeSavedProgress(CandidateWork& work) {
-    if (owner_ < 0)
+    // Entry 0 keeps no progress: whatever its file holds adds nothing to the work.
+    if (owner_ <= 0)
         return files::Fault::None;
     if (static_cast<std::size_t>(owner_) >= onDisk_) {
         // A name not on disk has no saved progress; while the list cannot be read, a name's
@@ -168,6 +169,8 @@ void CandidateRoster::choose(const std::string& name, CandidateWork& work) {
     setOwner(found >= 0 ? found : appendName(name));
     name_ = name;
     work.startClean();
+    if (owner_ == 0) // the blank progress of the test, as the template holds it
+        work.takeLines(templateLines(work.progressQuestionCount()), false);
     takeSavedProgress(work);
 }
 
@@ -225,20 +228,24 @@ void CandidateRoster::writeList(std::vector<UnsavedFile>& failed) {
         failed.push_back(waitingFor_.back());
         return;
     }
+    // A list is never written past what can be read back, its bytes counted as they are
+    // written. Names on disk that cannot be written back whole (read with shorter line ends)
+    // leave it as it is.
     std::uintmax_t bytes = 0;
     for (std::size_t i = 0; i < onDisk_; ++i)
         bytes += lineBytes(entries_[i]);
-    // A list is never written past what can be read back.
+    bool full = bytes > files::kLargestTextFile;
     std::size_t upTo = onDisk_;
-    for (; upTo < entries_.size(); ++upTo) {
+    for (; !full && upTo < entries_.size(); ++upTo) {
+        full = bytes + lineBytes(entries_[upTo]) > files::kLargestTextFile;
+        if (full || !positionFree(upTo))
+            break;
         bytes += lineBytes(entries_[upTo]);
-        if (bytes > files::kLargestTextFile) {
-            waitingFor_.push_back({path, "lista kandidata bi bila prevelika"});
-            break;
-        }
-        if (!positionFree(upTo))
-            break;
     }
+    if (full)
+        waitingFor_.push_back({path, "lista kandidata bi bila prevelika"});
+    if (bytes > files::kLargestTextFile)
+        return;
     const std::vector<std::string> lines(entries_.begin(),
                                          entries_.begin() + static_cast<std::ptrdiff_t>(upTo));
     if (const auto saved = files::writeLines(path, lines); !saved) {

@@ -12,9 +12,11 @@
 // - A name the list on disk does not hold yet gets its position when it is written, once the
 //   files under that position in every test are set aside. A file that cannot be set aside, or
 //   a list that would grow past what can be read back, keeps that name and the ones after it
-//   waiting; work with answers under a waiting name is refused, and the file is named.
-// - Entry 0 has no file of its own. Work with answers there is asked a name at every save, and
-//   a cancel tells the caller, who asks the user before the work is let go.
+//   waiting; work with answers under a waiting name is refused, and the file is named. A list
+//   whose names on disk cannot be written back whole within what can be read is left as it is.
+// - Entry 0 has no file of its own, and its file, the blank template, is never read into the
+//   work. Work with answers there is asked a name at every save, and a cancel tells the caller,
+//   who asks the user before the work is let go.
 // - Work given a name later is joined to that candidate's saved progress in the test: her
 //   first attempts stay, and the work fills only the rows she left without a verdict.
 // - Choosing another candidate first saves the owner's work; when that fails, the owner and the

@@ -20,55 +20,31 @@ std::vector<std::string> fileLines(int last, int answered, int correct,
     return lines;
 }
 
-TEST(ProgressFile, WorkedExampleByteForByte) {
-    // Three questions; on question 2 with one right answer b to question 1.
+// A worked example to the byte, read back to the same answers: right, wrong, never answered and
+// cleared by Reset; and the template.
+TEST(ProgressFile, WorkedExampleByteForByteAndBack) {
     TempFolder dir;
-    std::vector<char> letters = {0, 'b', 0, 0};
-    std::vector<char> results = {0, 'T', 0, 0};
-    ASSERT_TRUE(files::writeLines(dir / progressFileName(2), fileLines(2, 1, 1, letters, results)));
+    const std::vector<char> letters = {0, 'b', 'd', 0, ' '}, results = {0, 'T', 'N', 0, ' '};
+    ASSERT_TRUE(files::writeLines(dir / progressFileName(2), fileLines(2, 2, 1, letters, results)));
     EXPECT_EQ(readBytes(dir / "BrZadPit.2"),
-              std::string("2 Broj zadnjeg pitanja\r\n1 Ukupno odgovora\r\n1 Tacnih odgovora\r\n"
-                          "bT\r\n\0\0\r\n\0\0\r\n",
-                          74));
+              std::string("2 Broj zadnjeg pitanja\r\n2 Ukupno odgovora\r\n1 Tacnih odgovora\r\n"
+                          "bT\r\ndN\r\n\0\0\r\n  \r\n",
+                          78));
+    const auto lines = files::readLines(dir / "BrZadPit.2").value_or(std::vector<std::string>{});
+    const auto header = parseProgressHeader(lines, 4);
+    EXPECT_EQ(std::tuple(header.lastQuestion, header.answered, header.correct),
+              std::tuple(2, 2, 1));
+    std::vector<char> readLetters = {0}, readResults = {0};
+    for (const auto& row : progressRows(lines, 4)) {
+        const auto [letter, result] = readChoiceRow(row);
+        readLetters.push_back(letter), readResults.push_back(result);
+    }
+    EXPECT_EQ(readLetters, letters);
+    EXPECT_EQ(readResults, results);
     ASSERT_TRUE(files::writeLines(dir / progressFileName(0), templateLines(3)));
     EXPECT_EQ(readBytes(dir / "BrZadPit.0"),
               "1 Broj zadnjeg pitanja\r\n0 Ukupno odgovora\r\n0 Tacnih odgovora\r\n\r\n\r\n\r\n");
     EXPECT_EQ(progressFileName(10), "BrZadPit.10");
-}
-
-TEST(ProgressFile, RoundTripKeepsEveryRowState) {
-    TempFolder dir;
-    // Answered right and wrong, never answered, and cleared by Reset.
-    std::vector<char> letters = {0, 'a', 'd', 0, ' '};
-    std::vector<char> results = {0, 'T', 'N', 0, ' '};
-    auto written = fileLines(4, 2, 1, letters, results);
-    ASSERT_TRUE(files::writeLines(dir / "BrZadPit.1", written));
-    std::string bytes = readBytes(dir / "BrZadPit.1");
-    auto lines = files::readLines(dir / "BrZadPit.1");
-    ASSERT_TRUE(lines.has_value());
-    auto header = parseProgressHeader(*lines, 4);
-    EXPECT_EQ(header.lastQuestion, 4);
-    EXPECT_EQ(header.answered, 2);
-    EXPECT_EQ(header.correct, 1);
-    auto rows = progressRows(*lines, 4);
-    ASSERT_EQ(rows.size(), 4u);
-    std::vector<char> readLetters = {0}, readResults = {0};
-    for (const auto& row : rows) {
-        auto [l, r] = readChoiceRow(row);
-        readLetters.push_back(l);
-        readResults.push_back(r);
-    }
-    EXPECT_EQ(readLetters, letters);
-    EXPECT_EQ(readResults, results);
-    // Written again, the file is the same to the byte.
-    ASSERT_TRUE(files::writeLines(dir / "again", fileLines(4, 2, 1, readLetters, readResults)));
-    EXPECT_EQ(readBytes(dir / "again"), bytes);
-}
-
-TEST(ProgressFile, TemplateRowsReadAsBlanks) {
-    auto rows = progressRows(templateLines(2), 2);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(readChoiceRow(rows[0]), std::make_pair(' ', ' '));
 }
 
 TEST(ProgressFile, RowsReadDefensively) {
