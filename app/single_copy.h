@@ -5,8 +5,10 @@
 // moved or removed and made again under the path, and one on the folder itself, which holds it
 // through a link, a bind mount or the path it was moved to. A folder that cannot be read is held
 // by its path alone. Nothing is written for them, so no file left in the folder and no full or
-// read-only disk decides whether a copy starts. On Windows there is no such lock yet, and a
-// second copy is not refused.
+// read-only disk decides whether a copy starts. Only a copy of the same account counts: another
+// account holding the path's lock name refuses nothing, and the state folder the program makes
+// is its user's alone, so no other account can lock it. On Windows there is no such lock yet, and
+// a second copy is not refused.
 #pragma once
 
 #include "platform/files.h"

@@ -28,6 +28,8 @@ void CandidateRoster::reset() {
     ownerLoaded_ = false;
     waitingFor_.clear();
     listFault_ = files::Fault::None;
+    startedOn_.reset();
+    taken_.clear();
 }
 
 int CandidateRoster::find(const std::string& name, std::size_t from) const {
@@ -92,6 +94,8 @@ bool CandidateRoster::hasRoomFor(const std::string& name) const {
 }
 
 void CandidateRoster::open() {
+    if (!startedOn_)
+        startedOn_ = files::folderIdentity(root_);
     readList();
     ownerLoaded_ = false;
     if (owner_ < 0 && name_.empty())
@@ -256,7 +260,62 @@ void CandidateRoster::writeList(std::vector<UnsavedFile>& failed) {
     onDisk_ = upTo;
 }
 
+namespace {
+
+// The state folder holds a candidate list or progress files: an empty list, the blank templates
+// and missing folders count as none, and what cannot be looked into counts as some.
+bool holdsWork(const std::filesystem::path& root) {
+    const auto holds = [](const std::filesystem::path& file) {
+        return files::fileLength(file).value_or(1) > 0;
+    };
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(root / "Kandidat.ime", ec)) &&
+        holds(root / "Kandidat.ime"))
+        return true;
+    for (std::string_view folder : progressFoldersInCreationOrder()) {
+        std::filesystem::directory_iterator entry(root / folder, ec), end;
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            return true;
+        for (; !ec && entry != end; entry.increment(ec)) {
+            const std::string name = entry->path().filename().string();
+            if (name.rfind(kProgressFilePrefix, 0) == 0 && name != progressFileName(0) &&
+                holds(entry->path()))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::string> CandidateRoster::claimStateFolder() {
+    const auto here = files::folderIdentity(root_);
+    if (!here)
+        return std::nullopt; // no folder at the path: each file names its own fault
+    if (!startedOn_)
+        startedOn_ = here;
+    // The folder started on is held by the lock that let this copy start.
+    if (here == startedOn_ ||
+        std::any_of(taken_.begin(), taken_.end(), [&](const auto& t) { return t.first == here; }))
+        return std::nullopt;
+    auto lock = std::make_unique<files::FolderLock>(root_, false);
+    if (lock->heldElsewhere())
+        return "koristi ga druga kopija programa";
+    if (holdsWork(root_))
+        return "folder je zamenjen";
+    taken_.emplace_back(*here, std::move(lock));
+    return std::nullopt;
+}
+
 SaveOutcome CandidateRoster::save(CandidateWork& work, const std::string& consequence) {
+    // Nothing is written into a state folder that this copy cannot take.
+    if (const auto why = claimStateFolder()) {
+        const bool answers = holdsAnswers(work.workLines());
+        work.reportUnsaved({{root_, *why}}, answers ? consequence : std::string());
+        return answers ? SaveOutcome::Failed : SaveOutcome::Saved;
+    }
+    // A state folder made anew has no test folders yet: the test's own is made for its files.
+    files::createFolder(root_ / work.progressFolderName());
     readList();
     // Work without a file of its own is asked a name while the name is the placeholder, and
     // again at every save while it holds answers.

@@ -17,6 +17,11 @@
 // - Entry 0 has no file of its own, and its file, the blank template, is never read into the
 //   work. Work with answers there is asked a name at every save, and a cancel tells the caller,
 //   who asks the user before the work is let go.
+// - A save writes only into the state folder that the path reaches at that moment: the one this
+//   copy started on, one it took at an earlier save, or one it takes now, which no other copy
+//   may hold and which may hold no list or progress files. A folder taken keeps its lock for the
+//   rest of the run. Otherwise nothing is written, and the state folder is named with the
+//   reason.
 // - Work given a name later is joined to that candidate's saved progress in the test: her
 //   first attempts stay, and the work fills only the rows she left without a verdict.
 // - Choosing another candidate first saves the owner's work; when that fails, the owner and the
@@ -26,6 +31,7 @@
 #include "platform/files.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,6 +122,9 @@ private:
     void nameWork(const std::string& name, CandidateWork& work);
     // Joins the owner's saved progress in the test to the work; the fault when it cannot be read.
     files::Fault takeSavedProgress(CandidateWork& work);
+    // Why the state folder that the path reaches now takes no save of this copy; empty when it
+    // does.
+    std::optional<std::string> claimStateFolder();
     // Writes the list up to the first name that must wait; what keeps names waiting is noted.
     void writeList(std::vector<UnsavedFile>& failed);
     bool positionFree(std::size_t position);
@@ -133,6 +142,9 @@ private:
     int owner_ = -1;
     bool ownerLoaded_ = false; // the owner's saved progress in this test is part of the work
     std::vector<UnsavedFile> waitingFor_; // what kept the names past onDisk_ waiting
+    // The state folder this copy started on, and those a save took since, each with its lock.
+    std::optional<files::FolderIdentity> startedOn_;
+    std::vector<std::pair<files::FolderIdentity, std::unique_ptr<files::FolderLock>>> taken_;
 };
 
 // The program's roster, which keeps basKvizomat.candidateName.

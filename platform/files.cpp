@@ -311,9 +311,17 @@ std::optional<std::vector<std::string>> readLinesCreatingIfMissing(const fs::pat
 }
 
 #ifdef _WIN32
-FolderLock::FolderLock(const fs::path&) {}
+std::optional<FolderIdentity> folderIdentity(const fs::path&) { return std::nullopt; }
+FolderLock::FolderLock(const fs::path&, bool) {}
 FolderLock::~FolderLock() {}
 #else
+std::optional<FolderIdentity> folderIdentity(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return std::nullopt;
+    return FolderIdentity{status.st_dev, status.st_ino};
+}
+
 namespace {
 
 // The lock's name: the folder's absolute path, its links resolved as far as it exists, hashed
@@ -331,12 +339,28 @@ std::string lockName(const fs::path& folder) {
     return name;
 }
 
+// A name in the abstract namespace that another socket holds is this account's: a process of it
+// listens there, as every copy of the program does. The system gives the listener's account to
+// whoever connects; a name held without listening, or whose queue is full, is no copy's.
+bool heldByThisAccount(const sockaddr_un& address, socklen_t length) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return true; // what cannot be asked counts as held: no second copy runs unchecked
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    const bool mine = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                      ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+                      peer.uid == ::geteuid();
+    ::close(fd);
+    return mine;
+}
+
 } // namespace
 
-FolderLock::FolderLock(const fs::path& folder) {
+FolderLock::FolderLock(const fs::path& folder, bool pathToo) {
     // The path's lock is taken first, and by every copy in the same order, so of two copies that
     // start together on one folder one always starts.
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = pathToo ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0) : -1;
     if (fd >= 0) {
         // A name that begins with a NUL byte lies in the abstract namespace: no file, and the
         // system drops the name with the last descriptor of the socket.
@@ -346,10 +370,11 @@ FolderLock::FolderLock(const fs::path& folder) {
         std::memcpy(address.sun_path + 1, name.data(), name.size());
         const auto length =
             static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-        if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+            ::listen(fd, SOMAXCONN) == 0) {
             descriptor_ = fd;
         } else {
-            heldElsewhere_ = errno == EADDRINUSE;
+            heldElsewhere_ = errno == EADDRINUSE && heldByThisAccount(address, length);
             ::close(fd);
         }
     }

@@ -88,6 +88,16 @@ std::optional<std::uintmax_t> lengthCreatingIfMissing(const std::filesystem::pat
 std::optional<std::vector<std::string>>
 readLinesCreatingIfMissing(const std::filesystem::path& path, Fault& fault);
 
+// A folder as the system knows it, whichever path reaches it.
+struct FolderIdentity {
+    std::uintmax_t device = 0;
+    std::uintmax_t node = 0;
+    bool operator==(const FolderIdentity&) const = default;
+};
+
+// The folder that the path reaches now; empty when no folder stands there.
+std::optional<FolderIdentity> folderIdentity(const std::filesystem::path& path);
+
 // A lock on a folder that this process holds until the object ends, and that the system drops
 // when the process ends, however it ends. It is two locks, and the folder is held elsewhere
 // while either is: one on the folder's path, the other on the folder itself. The path's lock
@@ -96,12 +106,14 @@ readLinesCreatingIfMissing(const std::filesystem::path& path, Fault& fault);
 // bind mount, or the path it was moved to. Where the folder cannot be opened or locked (no read
 // access, a file system without locks) the path's lock alone decides. Neither writes anything
 // or leaves anything behind. The path's lock is a socket in the system's abstract namespace,
-// named after the path; the folder's lock is the system's lock on the opened folder. Where
-// there are none (Windows), every lock is taken.
+// named after the path, which any account can take: it counts as held only while a process of
+// this account holds it, so another account can never keep a copy from starting by it. The
+// folder's lock is the system's lock on the opened folder, which only an account that can read
+// the folder can take. Where there are none (Windows), every lock is taken.
 class FolderLock {
 public:
-    // Tries to take the lock on a folder's path and the one on the folder, without waiting.
-    explicit FolderLock(const std::filesystem::path& folder);
+    // Tries to take the lock on the folder, and on its path when asked, without waiting.
+    explicit FolderLock(const std::filesystem::path& folder, bool pathToo = true);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

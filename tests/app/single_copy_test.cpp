@@ -92,32 +92,41 @@ TEST(SingleCopyTest, ACopyIsRefusedExactlyWhileAnotherRuns) {
     }
 }
 
-// A copy in another process: refused while it runs, a new copy starts once it is killed.
-TEST(SingleCopyTest, AnotherProcessHoldsTheFolderUntilItEnds) {
-    TempFolder dir;
-    FakeServices fakes;
-    fakes.locations.root = dir / "KVIZOMAT";
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t other = fork();
-    ASSERT_GE(other, 0);
-    if (other == 0) {
-        SingleCopy copy(fakes.services());
-        const char held = copy.claim() ? 'y' : 'n';
-        (void)!::write(ready[1], &held, 1);
-        ::pause();
-        _exit(0);
+// A copy in another process: refused while it runs, a new copy starts once it is killed. Another
+// account can neither take the path's lock name first nor lock a state folder that the program
+// made, which is its user's alone: the copy starts while it runs.
+TEST(SingleCopyTest, AnotherProcessHoldsTheFolderUntilItEndsAnotherAccountNever) {
+    for (const bool nobody : {false, true}) {
+        SCOPED_TRACE(nobody ? "another account" : "this account");
+        if (nobody && ::geteuid() != 0)
+            GTEST_SKIP() << "only root can run a part of the test as another account";
+        TempFolder dir;
+        FakeServices fakes;
+        fakes.locations.root = dir / "KVIZOMAT";
+        ASSERT_TRUE(files::createFolder(fakes.locations.root));
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t other = fork();
+        ASSERT_GE(other, 0);
+        if (other == 0) { // takes what it can
+            const bool dropped = !nobody || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+            files::FolderLock lock(fakes.locations.root);
+            const char took = dropped && !lock.heldElsewhere() ? 'y' : 'n';
+            (void)!::write(ready[1], &took, 1);
+            ::pause();
+            _exit(0);
+        }
+        char took = 0;
+        ASSERT_EQ(::read(ready[0], &took, 1), 1);
+        EXPECT_EQ(took, 'y');
+        EXPECT_EQ(SingleCopy(fakes.services()).claim(), nobody);
+        ::kill(other, SIGKILL);
+        ASSERT_EQ(waitpid(other, nullptr, 0), other);
+        EXPECT_TRUE(SingleCopy(fakes.services()).claim());
+        EXPECT_TRUE(fs::is_empty(fakes.locations.root)); // nothing was left behind
+        ::close(ready[0]);
+        ::close(ready[1]);
     }
-    char held = 0;
-    ASSERT_EQ(::read(ready[0], &held, 1), 1);
-    EXPECT_EQ(held, 'y');
-    EXPECT_FALSE(SingleCopy(fakes.services()).claim());
-    ::kill(other, SIGKILL);
-    ASSERT_EQ(waitpid(other, nullptr, 0), other);
-    EXPECT_TRUE(SingleCopy(fakes.services()).claim());
-    EXPECT_TRUE(fs::is_empty(fakes.locations.root)); // nothing was left behind
-    ::close(ready[0]);
-    ::close(ready[1]);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -666,6 +667,50 @@ TEST(CandidateRoster, CasesOnceMissedAgreeWithAPlainReference) {
             run.play(step);
         if (failures() != before)
             ADD_FAILURE() << name << ": " << run.steps();
+    }
+}
+
+// A save writes only into the state folder that the path reaches now: the one the copy started
+// on, one it took before, or one it takes now, which no other copy holds and which holds no list
+// or progress files. Otherwise nothing is written anywhere, and the state folder is named.
+TEST(CandidateRoster, ASaveWritesOnlyIntoAStateFolderThisCopyCanTake) {
+    testing::TempFolder dir;
+    const fs::path root = dir / "KVIZOMAT", progress = root / folderAt(0);
+    const auto make = [&](const std::string& list) { // a state folder made at the path
+        fs::create_directory(root), writeBytes(root / "Kandidat.ime", list);
+    };
+    const auto away = [&](const std::string& to) { fs::rename(root, dir / to); };
+    make("NOVI KANDIDAT\r\nANA\r\n");
+    std::string shared;
+    CandidateRoster roster{shared};
+    Screen screen;
+    screen.root = root, screen.folder = folderAt(0), screen.answer = "ANA";
+    roster.setStateRoot(root), roster.open(), roster.activate(screen);
+    screen.work.row(1) = "aT", screen.work.open = 1;
+    std::unique_ptr<files::FolderLock> other; // another copy's
+    const std::tuple<const char*, std::function<void()>, std::string> rows[] = {
+        {"another folder holding another copy's list",
+         [&] { away("first"), make("NOVI KANDIDAT\r\nPERA\r\n"); }, "folder je zamenjen"},
+        {"another folder, empty, that another copy holds",
+         [&] { away("pera"), make(""), other = std::make_unique<files::FolderLock>(root, false); },
+         "koristi ga druga kopija programa"},
+        {"that folder, once the other copy ends", [&] { other.reset(); }, ""},
+        {"the folder started on", [&] { away("taken"), fs::rename(dir / "first", root); }, ""},
+        {"the folder taken before", [&] { away("first"), fs::rename(dir / "taken", root); }, ""},
+    };
+    for (const auto& [name, meanwhile, why] : rows) {
+        SCOPED_TRACE(name);
+        meanwhile();
+        const std::string list = readBytes(root / "Kandidat.ime");
+        screen.reports.clear();
+        EXPECT_EQ(roster.save(screen, kEnd),
+                  why.empty() ? SaveOutcome::Saved : SaveOutcome::Failed);
+        EXPECT_EQ(screen.reports, why.empty() ? Lines{} : Lines{". - " + why + "; " + kEnd});
+        EXPECT_EQ(readBytes(root / "Kandidat.ime"),
+                  why.empty() ? "NOVI KANDIDAT\r\nANA\r\n" : list);
+        EXPECT_EQ(fs::exists(progress / "BrZadPit.0"), why.empty()); // refused, nothing written
+        EXPECT_EQ(readBytes(progress / "BrZadPit.1"),
+                  why.empty() ? bytesOf(screen.work.lines()) : "");
     }
 }
 
