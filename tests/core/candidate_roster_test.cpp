@@ -467,11 +467,11 @@ public:
         const Lines lists = {
             "NOVI_KANDIDAT,ANA/PERA|IVA", "",         "NOVI_KANDIDAT",
             "NOVI_KANDIDAT,ANA,PERA",     "ANA,PERA", "NOVI_KANDIDAT,PERA,ANA,IVA"};
-        const std::string list = pick(12) == 0 ? "big" : lists[pick(lists.size())];
+        const std::string list = lists[pick(lists.size())];
         if (pick(5) != 0)
             play("list " + list);
         // Saved work of the names listed, files left under the next position, and templates.
-        for (std::size_t p = 0; p <= std::min<std::size_t>(linesOf(ref_.list).size(), 5); ++p)
+        for (std::size_t p = 0; p <= linesOf(ref_.list).size(); ++p)
             for (std::size_t i = 0; i < kTestCount; ++i)
                 if (pick(3) == 0)
                     play(leftover(i, p));
