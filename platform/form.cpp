@@ -21,7 +21,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <utility>
 
@@ -80,8 +79,8 @@ void awaitRepaintRead(QWidget& window) {
 }
 
 // Sorts out the repeats of a held key, for every window of the program.
-// - Where the X server confirms that it sends a held key as presses and one release, a press of
-//   a key that is already down is a repeat, and a release goes on at once.
+// - Where the X server confirms that it sends a held key as presses and one release, a press that
+//   it sent while the key was down is a repeat, and a release goes on at once.
 // - Elsewhere some window systems send each repeat as a release and a press with the same time
 //   stamp, and Qt marks the pair as a repeat only when the press has already arrived with the
 //   release. A release with a time stamp is therefore held back until the next key event: a
@@ -93,18 +92,11 @@ void awaitRepaintRead(QWidget& window) {
 //   type into the window it opened, or press that window's buttons.
 class KeyRepeatGuard : public QObject {
 public:
-    explicit KeyRepeatGuard(QObject* parent)
-        : QObject(parent), pressesOfHeldKeys_(askForPressesOfHeldKeys()) {
+    explicit KeyRepeatGuard(QObject* parent) : QObject(parent), serverKeys_(watchServerKeys()) {
         setObjectName(kName);
         wait_.setSingleShot(true);
         wait_.setInterval(kPairWaitMs);
         connect(&wait_, &QTimer::timeout, this, [this] { letHeldReleaseGo(); });
-        // The release of a key held while another program has the keyboard goes to that program.
-        connect(qApp, &QGuiApplication::applicationStateChanged, this,
-                [this](Qt::ApplicationState state) {
-                    if (state != Qt::ApplicationActive)
-                        down_.clear();
-                });
     }
     static constexpr const char* kName = "kvizKeyRepeatGuard";
     // Far below the interval of a key's repeats, and too short for a user to notice.
@@ -120,9 +112,9 @@ protected:
         if (widget == nullptr || event == lettingGo_)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        const bool press = type != QEvent::KeyRelease;
         if (held_ != nullptr) {
-            if (type != QEvent::KeyRelease && key->key() == held_->key() &&
-                key->timestamp() == held_->timestamp()) {
+            if (press && key->key() == held_->key() && key->timestamp() == held_->timestamp()) {
                 // The release and this press are a repeat: the key is still down.
                 wait_.stop();
                 repeatKey_ = key->key();
@@ -132,13 +124,14 @@ protected:
                 letHeldReleaseGo();
             }
         }
-        // Asked first, since it also keeps which keys are down.
-        const bool repeat = isPressOfKeyDown(*key) || key->isAutoRepeat() ||
-                            (type != QEvent::KeyRelease && key->key() == repeatKey_ &&
-                             key->timestamp() == repeatTime_);
+        const bool repeat =
+            key->isAutoRepeat() ||
+            (press && key->key() == repeatKey_ && key->timestamp() == repeatTime_) ||
+            (press && serverKeys_ != nullptr &&
+             serverKeys_->isRepeat(key->nativeScanCode(), key->timestamp()));
         if (!repeat) {
-            if (type == QEvent::KeyRelease) {
-                if (key->timestamp() == 0 || pressesOfHeldKeys_)
+            if (!press) {
+                if (key->timestamp() == 0 || serverKeys_ != nullptr)
                     return false; // no press follows it as a repeat
                 held_.reset(key->clone());
                 heldReceiver_ = widget;
@@ -153,21 +146,6 @@ protected:
     }
 
 private:
-    // Keeps which keys from the window system are down, where it sends a held key as presses.
-    // The first press of a key reaches the widgets as a ShortcutOverride and a KeyPress with one
-    // time stamp; a repeat has a later one.
-    bool isPressOfKeyDown(const QKeyEvent& key) {
-        if (!pressesOfHeldKeys_ || key.timestamp() == 0)
-            return false;
-        const quint32 code = key.nativeScanCode() != 0 ? key.nativeScanCode() : key.key();
-        if (key.type() == QEvent::KeyRelease) {
-            down_.erase(code);
-            return false;
-        }
-        const auto [first, isNew] = down_.emplace(code, key.timestamp());
-        return !isNew && first->second != key.timestamp();
-    }
-
     void letHeldReleaseGo() {
         wait_.stop();
         std::unique_ptr<QKeyEvent> release = std::move(held_);
@@ -178,8 +156,7 @@ private:
         lettingGo_ = nullptr;
     }
 
-    const bool pressesOfHeldKeys_;
-    std::map<quint32, quint64> down_; // each key down, with the time stamp of its first press
+    const std::unique_ptr<ServerKeys> serverKeys_; // where the server sends held keys as presses
     QPointer<QWidget> firstPressWindow_;
     std::unique_ptr<QKeyEvent> held_;
     QPointer<QWidget> heldReceiver_;

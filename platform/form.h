@@ -17,7 +17,8 @@
 //   click is no click either, while on a command button each press is a click. The form has
 //   no context menu.
 // - Repeats of a held key go only to the window that took its first press, so that a key that
-//   opens a window never types into it or presses its buttons.
+//   opens a window never types into it or presses its buttons. A press is a repeat only while its
+//   key is held: a key whose release reached no window of the program is up all the same.
 // - GotFocus and LostFocus of the controls fire only when the focus moves between controls of
 //   this window, also while the system does not see the window as active. A control that is
 //   hidden or disabled with the focus loses it (LostFocus) to no other control.

@@ -5,9 +5,12 @@
 #include "tests/platform/recording_form.h"
 
 #include <QBackingStore>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QRegion>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -119,6 +122,48 @@ TEST(Keys, OnAnX11ServerAKeyReleasedInAnotherProgramIsPressedAnew) {
     QTest::qWait(100);
 
     EXPECT_EQ(box.text(), "a");
+}
+
+// A tap whose press opens a modal box: the release goes to the window that took the press, which
+// the box blocks before it is shown, and reaches no widget. The key is up all the same, whether
+// the program read the release with the press or only while the box opens: its next press types
+// into the box.
+TEST(Keys, OnAnX11ServerATapThatOpensABoxLeavesTheKeyUp) {
+    ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb") << kNeedsAnXServer;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr) << kNeedsAnXServer;
+    xcb_connection_t* server = x11->connection();
+    for (bool readWithThePress : {true, false}) {
+        SCOPED_TRACE(readWithThePress ? "read with the press" : "read while the box opens");
+        Window first;
+        auto& opener = first.place<TextBox>("txt", 300);
+        QDialog box;
+        auto* typed = new QLineEdit(&box);
+        opener.onKeyDown = [&](int&, int) {
+            if (!readWithThePress)
+                keyA(server, XCB_KEY_RELEASE);
+            QTimer::singleShot(0, &box, [&] {
+                if (reactivate(&box)) {
+                    keyA(server, XCB_KEY_PRESS);
+                    QTest::qWait(50); // taken in before the program reads its release
+                    keyA(server, XCB_KEY_RELEASE);
+                    QTest::qWait(50);
+                }
+                box.accept();
+            });
+            box.exec();
+        };
+        ASSERT_TRUE(first.focusOn(opener));
+        keyA(server, XCB_KEY_PRESS);
+        if (readWithThePress) {
+            keyA(server, XCB_KEY_RELEASE);
+            free(xcb_get_input_focus_reply(server, xcb_get_input_focus(server), nullptr));
+            QThread::msleep(50); // Qt's reader of the connection takes both in
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box.result() == QDialog::Accepted; }));
+
+        EXPECT_EQ(typed->text(), "a");
+    }
 }
 
 } // namespace
