@@ -229,7 +229,7 @@ Label::Label(Form& form, QString name, QWidget* parent, const QString& caption)
     auto* face = static_cast<ClickLabel*>(label_);
     face->clicked = [this] {
         if (enabled() && onClick)
-            onClick();
+            this->form().runHandler(onClick);
     };
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -296,9 +296,9 @@ TextBox::TextBox(Form& form, QString name, QWidget* parent, const QString& text)
     setFont(kSansSerif, 8.25, false);
     QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] {
         if (onChange)
-            onChange();
+            this->form().runHandler(onChange);
         if (!settingText_ && onUserChange)
-            onUserChange();
+            this->form().runHandler(onUserChange);
     });
 }
 
@@ -338,7 +338,7 @@ QString CommandButton::caption() const { return button_->text(); }
 
 void CommandButton::press() {
     if (enabled() && onClick)
-        onClick();
+        this->form().runHandler(onClick);
 }
 
 // ---- ComboBox ---------------------------------------------------------------------------
@@ -630,15 +630,15 @@ Image::Image(Form& form, QString name, QWidget* parent)
     auto* face = static_cast<ClickLabel*>(label_);
     face->clicked = [this] {
         if (enabled() && onClick)
-            onClick();
+            this->form().runHandler(onClick);
     };
     face->released = [this](int button) {
         if (enabled() && onMouseUp)
-            onMouseUp(button, 0, 0, 0);
+            this->form().runHandler([&] { onMouseUp(button, 0, 0, 0); });
     };
     face->doubleClicked = [this] {
         if (enabled() && onDblClick)
-            onDblClick();
+            this->form().runHandler(onDblClick);
     };
 }
 
@@ -657,7 +657,7 @@ PictureBox::PictureBox(Form& form, QString name, QWidget* parent)
     auto* face = static_cast<ClickLabel*>(label_);
     face->clicked = [this] {
         if (enabled() && onClick)
-            onClick();
+            this->form().runHandler(onClick);
     };
 }
 
@@ -806,7 +806,7 @@ void VScrollBar::setRange(int min, int max) {
     }
     syncWidget();
     if (changed && onChange)
-        onChange();
+        this->form().runHandler(onChange);
 }
 
 bool VScrollBar::setValue(int value) {
@@ -818,7 +818,7 @@ bool VScrollBar::setValue(int value) {
     value_ = value;
     syncWidget();
     if (onChange)
-        onChange();
+        this->form().runHandler(onChange);
     return true;
 }
 
@@ -829,15 +829,15 @@ void VScrollBar::userMoved(int widgetValue, bool dragging) {
     value_ = value;
     if (dragging) {
         if (onScroll)
-            onScroll();
+            this->form().runHandler(onScroll);
     } else if (onChange) {
-        onChange();
+        this->form().runHandler(onChange);
     }
 }
 
 void VScrollBar::dragEnded() {
     if (value_ != valueAtDragStart_ && onChange)
-        onChange();
+        this->form().runHandler(onChange);
 }
 
 // ---- ProgressBar ------------------------------------------------------------------------
@@ -984,7 +984,7 @@ void MenuItem::setVisible(bool visible) {
 void MenuItem::choose() {
     bool effective = enabled_ && (parent_ == nullptr || parent_->enabled_);
     if (effective && !separator_ && onClick)
-        onClick();
+        form_.runHandler(onClick);
 }
 
 } // namespace kviz

@@ -362,7 +362,7 @@ Form::Form(Services services, int clientWidthTwips, int clientHeightTwips) : ser
         canvasChanges_ += area;
     });
     connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* old, QWidget* now) { focusChanged(old, now); });
+            [this](QWidget* old, QWidget* now) { runHandler([&] { focusChanged(old, now); }); });
     qApp->installEventFilter(this);
     prepareApplication();
 }
@@ -390,7 +390,7 @@ void Form::load() {
         return;
     loaded_ = true;
     loading_ = true;
-    Form_Load();
+    runHandler([this] { Form_Load(); });
     loading_ = false;
     // A show() during the load made the window visible and left its activation for now.
     if (!unloaded_ && window_->isVisible() && !shownOnce_) {
@@ -423,16 +423,27 @@ bool Form::visible() const { return window_->isVisible(); }
 void Form::activate() {
     if (unloaded_)
         return;
-    Form_Activate();
+    runHandler([this] { Form_Activate(); });
 }
 
 void Form::unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
-    Form_Unload();
+    runHandler([this] { Form_Unload(); });
     window_->hide();
     emit unloadedSignal();
+}
+
+void Form::runHandler(const std::function<void()>& handler) {
+    ++handlersRunning_;
+    try {
+        handler();
+    } catch (const HandlerEnded&) {
+        // The handler ended itself; a handler it ran in turns goes on.
+    }
+    if (--handlersRunning_ == 0)
+        HandlersDone();
 }
 
 void Form::showModalForm(Form& other) {
@@ -446,8 +457,13 @@ void Form::closeRequested(bool& accept) {
         accept = true;
         return;
     }
-    bool cancel = false;
-    Form_QueryUnload(cancel);
+    // A handler that ended before it said keeps the window.
+    bool cancel = true;
+    runHandler([&] {
+        bool cancelled = false;
+        Form_QueryUnload(cancelled);
+        cancel = cancelled;
+    });
     if (cancel) {
         accept = false;
         return;
@@ -545,9 +561,9 @@ void Form::focusMovedTo(Control* control) {
     Control* previous = focused_;
     focused_ = control;
     if (previous != nullptr && previous->onLostFocus)
-        previous->onLostFocus();
+        runHandler(previous->onLostFocus);
     if (focused_ == control && control->onGotFocus)
-        control->onGotFocus();
+        runHandler(control->onGotFocus);
 }
 
 void Form::focusLeaves(Control* control) {
@@ -561,7 +577,7 @@ void Form::focusLeaves(Control* control) {
         return;
     focused_ = nullptr;
     if (control->onLostFocus)
-        control->onLostFocus();
+        runHandler(control->onLostFocus);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
@@ -581,7 +597,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         target = window_;
     if (widget != target)
         return false;
-    return handleKey(widget, static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+    bool handled = true; // a key whose handler ended goes no further
+    runHandler([&] {
+        handled =
+            handleKey(widget, static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+    });
+    return handled;
 }
 
 bool Form::handleAmbiguousAccessKey(QObject* watched, QShortcutEvent* event) {
@@ -671,27 +692,27 @@ bool Form::handleKey(QWidget* receiver, QKeyEvent* event, bool press) {
 
 void Form::dispatchMouseDown(int button, int shift, QPointF units) {
     if (!unloaded_)
-        Form_MouseDown(button, shift, units.x(), units.y());
+        runHandler([&] { Form_MouseDown(button, shift, units.x(), units.y()); });
 }
 
 void Form::dispatchMouseMove(int button, int shift, QPointF units) {
     if (!unloaded_)
-        Form_MouseMove(button, shift, units.x(), units.y());
+        runHandler([&] { Form_MouseMove(button, shift, units.x(), units.y()); });
 }
 
 void Form::dispatchMouseUp(int button, int shift, QPointF units) {
     if (!unloaded_)
-        Form_MouseUp(button, shift, units.x(), units.y());
+        runHandler([&] { Form_MouseUp(button, shift, units.x(), units.y()); });
 }
 
 void Form::dispatchClick() {
     if (!unloaded_)
-        Form_Click();
+        runHandler([&] { Form_Click(); });
 }
 
 void Form::dispatchDblClick() {
     if (!unloaded_)
-        Form_DblClick();
+        runHandler([&] { Form_DblClick(); });
 }
 
 } // namespace kviz

@@ -22,6 +22,9 @@
 // - GotFocus and LostFocus of the controls fire only when the focus moves between controls of
 //   this window, also while the system does not see the window as active. A control that is
 //   hidden or disabled with the focus loses it (LostFocus) to no other control.
+// - Every handler of the form and of its controls runs through runHandler. A handler can end
+//   itself, with all it called, by throwing HandlerEnded; once the outermost handler of the form
+//   has returned, HandlersDone runs.
 // - A key held down gives its press again with each repeat, and one release. Where the X server
 //   confirms that it sends a held key so, as the program asks it to, a release from it reaches
 //   the window at once; from any other window system, once the next key event, or a few
@@ -36,6 +39,7 @@
 #include <QPointer>
 #include <QRegion>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,6 +52,10 @@ class QWidget;
 namespace kviz {
 
 enum class MousePointer { Default, Hourglass };
+
+// Thrown by a handler to end itself, with all it called, at once. The handler runner of the form
+// catches it, so it never leaves the handler that the form ran.
+struct HandlerEnded {};
 
 class Form : public QObject {
     Q_OBJECT
@@ -80,6 +88,10 @@ public:
 
     // Shows another form modally; when it has closed, this form is activated again.
     void showModalForm(Form& other);
+
+    // Runs a handler of the form, ending it where it throws HandlerEnded. A handler run inside
+    // another (a value set or a focus moved by it) ends alone.
+    void runHandler(const std::function<void()>& handler);
 
     bool keyPreview = false;
     void setMousePointer(MousePointer pointer);
@@ -132,6 +144,8 @@ protected:
     }
     virtual void Form_Click() {}
     virtual void Form_DblClick() {}
+    // The outermost handler running has returned.
+    virtual void HandlersDone() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -167,6 +181,7 @@ private:
     bool loading_ = false;
     bool shownOnce_ = false;
     bool unloaded_ = false;
+    int handlersRunning_ = 0;
 };
 
 // Makes a shown top-level window the active one, so that its shortcuts and menus take the keys

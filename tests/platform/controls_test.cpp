@@ -30,6 +30,28 @@ namespace {
 
 class Controls : public ::testing::Test, protected Window {};
 
+// A handler that ends itself stops there, and one run inside another ends alone; once the
+// outermost has returned, the form hears of it, once.
+TEST_F(Controls, AHandlerEndsWhereItThrowsAndTheFormHearsWhenTheOutermostHasReturned) {
+    auto& outer = form.add<CommandButton>("outer", form.surface(), "a");
+    auto& inner = form.add<CommandButton>("inner", form.surface(), "b");
+    inner.onClick = [&] {
+        form.events << "inner";
+        throw HandlerEnded{};
+    };
+    outer.onClick = [&] {
+        inner.press();
+        form.events << "outer goes on";
+        throw HandlerEnded{};
+    };
+    ASSERT_TRUE(showActive(form));
+    form.handlersDone = 0;
+    form.events.clear();
+    QTest::mouseClick(outer.widget(), Qt::LeftButton);
+    EXPECT_EQ(form.only({"inner", "outer"}), QStringList({"inner", "outer goes on"}));
+    EXPECT_EQ(form.handlersDone, 1);
+}
+
 // ---- VScrollBar -------------------------------------------------------------------------
 
 class ScrollBarTest : public Controls {

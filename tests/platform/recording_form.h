@@ -32,6 +32,7 @@ public:
     std::function<void()> whileLoading;
     int cancelKeyDown = -1;  // a key code that Form_KeyDown sets to 0
     int cancelKeyPress = -1; // a character code that Form_KeyPress sets to 0
+    int handlersDone = 0;    // the times the outermost handler returned
 
     // The events whose names start with one of the prefixes.
     QStringList only(const QStringList& prefixes) const {
@@ -81,6 +82,7 @@ protected:
         return shift != 0 ? QString(" shift %1").arg(shift) : QString();
     }
     void Form_DblClick() override { events << "DblClick"; }
+    void HandlersDone() override { ++handlersDone; }
 };
 
 // Lets a control write its key and focus events into the list, prefixed with its name.
