@@ -32,6 +32,11 @@
 // question on screen into the file's counts as if it were left, without counting it on screen.
 // The typed windows count by verdict: their TallyAnswer sets both counts from the stored
 // verdicts of the questions left.
+//
+// The working-time limit closes the work (working_time.cpp): the end follows at once, or once
+// the box open at the limit has closed, and what that box asked is not done. Nothing changes a
+// closed work any more; kept open after a save that failed, the window waits for the end to be
+// asked again.
 #pragma once
 
 #include "core/candidate_roster.h"
@@ -42,6 +47,8 @@
 
 #include <QColor>
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -322,10 +329,14 @@ public:
 
     // Working time
     virtual void tmrTimer1_Timer();
-    // The working-time limit is reached, and the user has not kept the window past it.
-    bool WorkLimitReached();
-    // Ends the work at the limit, with the outcome of a save just made, if any.
-    void EndAtLimit(std::optional<SaveOutcome> saved = std::nullopt);
+    // The working-time limit has passed: nothing changes the work any more.
+    bool WorkClosed() const { return limitPassed; }
+    // Notes whether the limit has passed, on the working clock; true from then on.
+    bool LimitReached();
+    // Ends the work at the limit: saves, shows the results table unless the one open at the
+    // limit was it, and ends the program. False when the save fails and the user keeps the
+    // window, which stays closed.
+    bool EndAtLimit();
     // Chooses the working-time limit of one item of the group (5 to 360 minutes); the chosen
     // item alone stays checked.
     void ChooseWorkLimit(MenuItem* item, int minutes);
@@ -375,9 +386,7 @@ public:
     // prompt gave no name for it, the user chooses between ending without it and keeping the
     // window open: false when it stays open. At the working-time limit an unnamed work is asked
     // a name again instead: the limit stands until a name is given or the end is confirmed.
-    // A save just made is given as its outcome.
-    bool EndWork(bool withTable, bool atLimit = false,
-                 std::optional<SaveOutcome> saved = std::nullopt);
+    bool EndWork(bool withTable, bool atLimit = false);
     // Asks whether to end the work that could not be saved; true for Da.
     bool EndWithoutSaving();
     void Form_QueryUnload(bool& cancel) override;
@@ -488,12 +497,20 @@ public:
     bool activatedOnce = false;
     // The end of work has begun; nothing starts it again.
     bool ending = false;
-    // At the working-time limit the user chose to keep the window with work that could not be
-    // saved; that limit does not end it again, a limit chosen since does.
+    // The working clock counts from the first activation, after its name prompt.
+    bool workClockStarted = false;
+    // The working-time limit has passed. It is never lifted.
+    bool limitPassed = false;
+    // Past the limit the user kept the window with work that could not be saved: the end comes
+    // again only when asked for.
     bool endDeclinedAtLimit = false;
-    // The results table is open; the limit was reached while it was.
+    // The results table is open; the limit passed while it was, which makes it the end's.
     bool resultsTableOpen = false;
     bool limitMetTheTable = false;
+    // The name prompt is open for work without a file of its own: past the limit its answer is
+    // that of the end's prompt. The answer kept for the end.
+    bool namePromptForTheEnd = false;
+    std::optional<QString> nameForTheEnd;
     // The question on screen when a review or the demonstration began.
     int savedQuestionIndex = 0;
     // A header box has the focus and its instruction stands on the help line.
@@ -520,6 +537,15 @@ protected:
     virtual void LockModeControls(bool locked) { (void)locked; }
     void Form_Load() override;
     void Form_Activate() override;
+    // The end follows a handler that the working-time limit ended.
+    void HandlersDone() override;
+    // A box of the window has closed, with its answer if it asks one. Past the limit, the handler
+    // that opened it ends, but during the end.
+    void BoxClosed(const QString* answer);
+    // Locks all that could change the closed work, which the window keeps on screen.
+    void CloseWork();
+    // The answer boxes of the typed windows take no more typing.
+    virtual void CloseAnswerInput() {}
 
     // Startup-only preparation: the state root and its progress folders.
     void CreateStateFolders();
@@ -531,6 +557,9 @@ protected:
     QuestionFile questionFile_;
 
 private:
+    class LimitBoxes;
+    // Puts every box of the window through the watch for the limit.
+    void WatchBoxesForTheLimit();
     void connectHandlers();
     // Enters a review or the demonstration: locks the window and keeps what the mode's end
     // brings back.
@@ -543,7 +572,8 @@ private:
 
     const TestDescriptor& test_;
     WindowLayout layout_;
-    int numberCaptionLength_ = 0; // the length of number that lblPitanje2's type was fitted to
+    std::unique_ptr<Dialogs> boxes_; // every box of the window, watched for the limit
+    int numberCaptionLength_ = 0;    // the length of number that lblPitanje2's type was fitted to
 };
 
 } // namespace kviz

@@ -113,6 +113,11 @@ void TypedAnswerWindow::VerdictOnButtonFocus() {
 
 void TypedAnswerWindow::FocusAnswerInput() { txtOdgovor.front()->setFocus(); }
 
+void TypedAnswerWindow::CloseAnswerInput() {
+    for (TextBox* box : txtOdgovor)
+        box->setEnabled(false);
+}
+
 void TypedAnswerWindow::FocusBoxLeft() { txtOdgovor[boxLeft_]->setFocus(); }
 
 int TypedAnswerWindow::openQuestion() const {
@@ -179,6 +184,8 @@ void TypedAnswerWindow::LeaveQuestion() {
 }
 
 void TypedAnswerWindow::StoreAnswerAndShowNext() {
+    if (WorkClosed())
+        return; // past the limit the answer and the question on screen stay
     // During a review or the demonstration the boxes show, they take no answer.
     if (firstAttemptOpen && questionOnScreen() && !reviewMode && !quickReviewMode)
         StoreTypedAnswer();

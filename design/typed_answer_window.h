@@ -36,6 +36,7 @@ public:
 
     void LoadQuestionCount() override;
     void FocusAnswerInput() override;
+    void CloseAnswerInput() override;
     void ShowNextQuestion() override { StoreAnswerAndShowNext(); }
     std::vector<std::string> ProgressRows() const override;
     void ApplyProgressRows(const std::vector<std::string>& rows) override;

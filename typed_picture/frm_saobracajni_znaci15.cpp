@@ -149,7 +149,7 @@ void frmSaobracajniznaci15znakova::ShowQuestion() {
         answerGiven = true;
     } else {
         for (std::size_t k = 0; k < txtOdgovor.size(); ++k) {
-            txtOdgovor[k]->setEnabled(!reviewMode);
+            txtOdgovor[k]->setEnabled(!reviewMode && !WorkClosed());
             if (numberOf(boxKeys[k]) != 0)
                 txtOdgovor[k]->setText(fromCp1250(basic::trim(storedFields[k])));
         }
@@ -198,7 +198,9 @@ void frmSaobracajniznaci15znakova::txtOdgovor_GotFocus(int box) {
 
 void frmSaobracajniznaci15znakova::txtOdgovor_LostFocus() {
     // The tasks with a verdict are recounted as a box is left, the one on screen too; the right
-    // ones and the grade wait for the task to be left.
+    // ones and the grade wait for the task to be left. Past the limit the counts stand.
+    if (WorkClosed())
+        return;
     basKvizomat.answeredCount = CountVerdicts(0).first;
     ShowAnsweredCount();
 }

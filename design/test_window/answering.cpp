@@ -135,6 +135,8 @@ void TestWindow::Form_KeyPress(int& keyAscii) {
 }
 
 void TestWindow::Judge(char letter, int top) {
+    if (WorkClosed())
+        return; // past the limit no answer is taken
     Canvas& c = canvas();
     const bool right = correctLetter == std::string(1, letter);
     c.setFont(kSerif, 14, true);

@@ -7,6 +7,7 @@
 #include "platform/qt_text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kviz {
 
@@ -26,8 +27,17 @@ QString withoutControls(const QString& text) {
 std::optional<std::string> TestWindow::askName(const std::string& defaultAnswer) {
     QString shown = fromCp1250(defaultAnswer);
     for (;;) {
-        const QString answer = withoutControls(
-            services().dialogs->inputBox("Upisite ime kandidata:", "Kandidat", shown, kInputBoxAt));
+        QString typed;
+        if (nameForTheEnd) {
+            typed = *std::exchange(nameForTheEnd, std::nullopt); // given as the limit passed
+        } else {
+            // For work without a file of its own, past the limit this is the end's prompt.
+            namePromptForTheEnd = !candidateRoster.ownerHasFile();
+            typed = services().dialogs->inputBox("Upisite ime kandidata:", "Kandidat", shown,
+                                                 kInputBoxAt);
+            namePromptForTheEnd = false;
+        }
+        const QString answer = withoutControls(typed);
         if (answer.isEmpty())
             return std::nullopt;
         if (!RefuseName(answer, 20))

@@ -7,6 +7,8 @@
 namespace kviz {
 
 bool TestWindow::BeginQuestionDrawing(bool& newVisit, bool& countedOnLeave) {
+    if (WorkClosed() && shownQuestion >= 1)
+        questionIndex = shownQuestion; // past the limit the question on screen stays
     canvas().clear();
     firstAttemptOpen = true;
     shownQuestion = questionIndex;

@@ -1,4 +1,5 @@
 // The results table and the end of work.
+#include "core/candidate_roster.h"
 #include "core/kvizomat_module.h"
 #include "design/test_window.h"
 #include "platform/basic.h"
@@ -20,6 +21,10 @@ void TestWindow::ShowResultsTable() {
 }
 
 void TestWindow::cmdKrajrada_Click() {
+    if (LimitReached()) {
+        EndAtLimit(); // also as "Izlaz": past the limit the work can only end
+        return;
+    }
     if (quickReviewMode) {
         // The demonstration ends at the next tick; the window is given back at once.
         stopRequested = true;
@@ -35,23 +40,37 @@ void TestWindow::cmdKrajrada_Click() {
     EndWork(true);
 }
 
-void TestWindow::mnuTestKrajrada_Click() { EndWork(false); }
+void TestWindow::mnuTestKrajrada_Click() {
+    if (LimitReached())
+        EndAtLimit();
+    else
+        EndWork(false);
+}
 
-bool TestWindow::EndWork(bool withTable, bool atLimit, std::optional<SaveOutcome> saved) {
+bool TestWindow::EndWork(bool withTable, bool atLimit) {
     if (ending)
         return true;
     ending = true;
     tmrTimer1->setEnabled(false);
     const bool helpLineShown = lblPomocuprvomredu->visible();
-    for (SaveOutcome outcome = saved ? *saved : SaveSession();; outcome = SaveSession()) {
+    // A name given as the limit passed, for work without a file of its own, names that work.
+    if (nameForTheEnd && !nameForTheEnd->isEmpty() && !candidateRoster.ownerHasFile())
+        candidateRoster.ask(*this);
+    for (SaveOutcome outcome = SaveSession();; outcome = SaveSession()) {
         if (outcome == SaveOutcome::Saved || EndWithoutSaving())
             break;
         if (outcome == SaveOutcome::Unnamed && atLimit)
             continue; // the limit stands: the name is asked again
         // The work stays on screen, to be saved once the cause is mended or a name is given.
         ending = false;
+        nameForTheEnd.reset();
         tmrTimer1->setEnabled(true);
         lblPomocuprvomredu->setVisible(helpLineShown);
+        if (LimitReached()) {
+            // Past the limit nothing changes the work: the end is all that is left to ask for.
+            endDeclinedAtLimit = true;
+            CloseWork();
+        }
         return false;
     }
     if (withTable)
@@ -69,6 +88,10 @@ bool TestWindow::EndWithoutSaving() {
 }
 
 void TestWindow::Form_QueryUnload(bool& cancel) {
+    if (!ending && LimitReached()) {
+        cancel = !EndAtLimit();
+        return;
+    }
     // Closing the window by its close box ends the work as the menu's "Kraj rada" does, after
     // leaving a review or the demonstration.
     if (!ending && (reviewMode || quickReviewMode)) {

@@ -42,7 +42,7 @@ void TestWindow::connectHandlers() {
     lblOcenaPolozioNijepolozio->onClick = [this] { ShowResultsTable(); };
     mnuTabelaskracenatabela->onClick = [this] { ShowResultsTable(); };
     mnuTestKrajrada->onClick = [this] { mnuTestKrajrada_Click(); };
-    tmrTimer1->onTick = [this] { tmrTimer1_Timer(); };
+    tmrTimer1->onTick = [this] { runHandler([this] { tmrTimer1_Timer(); }); };
     for (std::size_t i = 0; i < shortWorkTimeItems.size(); ++i) {
         MenuItem* item = shortWorkTimeItems[i];
         item->onClick = [this, item, i] { ChooseWorkLimit(item, kShortWorkLimits[i]); };

@@ -100,6 +100,7 @@ TestWindow::TestWindow(Services services, const TestDescriptor& test, WindowLayo
     buildToolbar();
     buildMenus();
     connectHandlers();
+    WatchBoxesForTheLimit();
 }
 
 TestWindow::~TestWindow() = default;

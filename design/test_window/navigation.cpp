@@ -54,6 +54,8 @@ void TestWindow::JumpToQuestion(int number) {
 }
 
 void TestWindow::PromptGoToQuestion() {
+    if (WorkClosed())
+        return; // past the limit the question on screen stays
     const int n = AskQuestionNumber(
         QString("Upisite broj pitanja na koje zelite da predjete: (1-%1)").arg(questionCount),
         "Odredjeno Pitanje", true);

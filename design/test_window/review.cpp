@@ -4,6 +4,7 @@
 #include "core/kvizomat_module.h"
 #include "design/test_window.h"
 
+#include <QScopeGuard>
 #include <utility>
 
 namespace kviz {
@@ -120,12 +121,10 @@ void TestWindow::StartModeFromAskedQuestion(bool demonstration) {
     ShowQuestion();
     // The tick goes on while the box is open; the demonstration waits for its start.
     modeStartBoxOpen = true;
+    const auto boxClosed = qScopeGuard([this] { modeStartBoxOpen = false; });
     const int start = AskQuestionNumber(
         QString("Upisite broj pitanja od koga pocinje pregled: (1-%1)").arg(questionCount),
         "Brzi pregled resenih pitanja", false);
-    modeStartBoxOpen = false;
-    if (ending || unloaded())
-        return;
     if (start >= 1)
         JumpToQuestion(start);
     else if (demonstration && quickReviewMode) {

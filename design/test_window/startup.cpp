@@ -92,8 +92,10 @@ void TestWindow::Form_Activate() {
     }
     tmrTimer1->setInterval(1000);
     tmrTimer1->setEnabled(true);
-    if (first)
+    if (first) {
         workStartTime = services().clock->seconds();
+        workClockStarted = true;
+    }
     lblTekucevreme->setCaption(services().clock->timeOfDayText());
     if (helpLineOn)
         lblPomocuprvomredu->setVisible(true);

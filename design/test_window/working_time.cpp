@@ -1,12 +1,54 @@
 // The one-second tick: the clock, the working minutes and their limit, the moving help line
 // and the working-time items whose time has passed. The working clock is monotonic, so the
 // time of day (midnight included) has no part in it.
+//
+// The limit closes the work. Every box and window of the program that a test window opens is
+// watched: when the limit passes while one is open, what it asked is not done once it closes.
+// The handler that opened it ends there, whatever opened it, and the end follows with its save
+// and its table. The end's own boxes are no part of this: an end under way finishes as it
+// began. The results table open at the limit is the end's table, and a name prompt for work
+// without a file of its own is the end's prompt: its answer names the work, or declines to.
 #include "core/work_time.h"
 #include "design/test_window.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kviz {
+
+class TestWindow::LimitBoxes : public Dialogs {
+public:
+    LimitBoxes(TestWindow& window, Dialogs& shown) : window_(window), shown_(shown) {}
+
+    void messageBox(const QString& text, const QString& title, MessageIcon icon) override {
+        {
+            const Open open(*this);
+            shown_.messageBox(text, title, icon);
+        }
+        window_.BoxClosed(nullptr);
+    }
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultAnswer,
+                     QPoint topLeftTwips) override {
+        QString answer;
+        {
+            const Open open(*this);
+            answer = shown_.inputBox(prompt, title, defaultAnswer, topLeftTwips);
+        }
+        window_.BoxClosed(&answer);
+        return answer;
+    }
+    void showModal(Form& form) override {
+        {
+            const Open open(*this);
+            shown_.showModal(form);
+        }
+        window_.BoxClosed(nullptr);
+    }
+
+private:
+    TestWindow& window_;
+    Dialogs& shown_;
+};
 
 void TestWindow::tmrTimer1_Timer() {
     if (ending || unloaded())
@@ -15,15 +57,13 @@ void TestWindow::tmrTimer1_Timer() {
     const double elapsed = services().clock->seconds() - workStartTime;
     elapsedMinutes = elapsedWorkMinutes(elapsed);
     ProgressBar1->setValue(std::min(elapsedMinutes, ProgressBar1->max()));
-    if (WorkLimitReached()) {
-        // A box or window of the program open at the limit is answered first, so none is shown
-        // twice: the end follows at the tick after it closes, and the results table open at the
-        // limit is the one the end would show.
-        if (services().dialogs->anyOpen()) {
-            limitMetTheTable = limitMetTheTable || resultsTableOpen;
-            return;
-        }
-        EndAtLimit();
+    if (LimitReached()) {
+        // A box open at the limit ends what opened it once it closes, and the end follows; kept
+        // open after a save that failed, the window only keeps its clock going.
+        if (endDeclinedAtLimit)
+            lblTekucevreme->setCaption(clockText);
+        else if (!services().dialogs->anyOpen())
+            EndAtLimit();
         return;
     }
     lblTekucevreme->setCaption(clockText);
@@ -45,16 +85,53 @@ void TestWindow::tmrTimer1_Timer() {
         DemonstrationStep();
 }
 
-bool TestWindow::WorkLimitReached() {
-    return !endDeclinedAtLimit &&
-           workLimitReached(services().clock->seconds() - workStartTime, workLimitMinutes);
+bool TestWindow::LimitReached() {
+    limitPassed = limitPassed ||
+                  (workClockStarted &&
+                   workLimitReached(services().clock->seconds() - workStartTime, workLimitMinutes));
+    return limitPassed;
 }
 
-void TestWindow::EndAtLimit(std::optional<SaveOutcome> saved) {
-    // Kept open after a failed save, the window is ended by the user, not at every tick.
-    const bool withTable = !limitMetTheTable;
-    limitMetTheTable = false;
-    endDeclinedAtLimit = !EndWork(withTable, true, saved);
+void TestWindow::BoxClosed(const QString* answer) {
+    if (ending || endDeclinedAtLimit || !LimitReached())
+        return;
+    limitMetTheTable = std::exchange(resultsTableOpen, false);
+    if (answer != nullptr && std::exchange(namePromptForTheEnd, false))
+        nameForTheEnd = *answer;
+    throw HandlerEnded{};
+}
+
+void TestWindow::HandlersDone() {
+    if (!ending && !endDeclinedAtLimit && !unloaded() && !services().dialogs->anyOpen() &&
+        LimitReached())
+        EndAtLimit();
+}
+
+bool TestWindow::EndAtLimit() { return EndWork(!std::exchange(limitMetTheTable, false), true); }
+
+void TestWindow::CloseWork() {
+    // Left are the end (the button, Izlaz in a mode, the menu item, image 18, the close box),
+    // the results table, the clock, help and the About windows.
+    for (auto [control, menu] : LockedSet()) {
+        if (control != nullptr)
+            control->setEnabled(control == cmdTabela);
+        else
+            menu->setEnabled(menu == mnuTest || menu == mnuTabela);
+    }
+    for (MenuItem* item : testMenuItems)
+        item->setEnabled(false);
+    for (std::size_t i = 0; i < imgtoolbar.size(); ++i) // images 13, 16, 18 and 19 stay
+        imgtoolbar[i]->setEnabled(i == 12 || i == 15 || i == 17 || i == 18);
+    if (picSlika != nullptr)
+        picSlika->setEnabled(false);
+    LockModeControls(true);
+    CloseAnswerInput();
+    cmdKrajrada->setFocus();
+}
+
+void TestWindow::WatchBoxesForTheLimit() {
+    boxes_ = std::make_unique<LimitBoxes>(*this, *services().dialogs);
+    services().dialogs = boxes_.get();
 }
 
 void TestWindow::ShowElapsedTime() {
@@ -67,7 +144,6 @@ void TestWindow::ChooseWorkLimit(MenuItem* item, int minutes) {
     if (!item->checked())
         item->setChecked(true);
     workLimitMinutes = minutes;
-    endDeclinedAtLimit = false; // a new limit, reached, ends the work again
     ProgressBar1->setMax(minutes);
     ShowElapsedTime();
     // The six items are one group: the chosen one alone stays checked.

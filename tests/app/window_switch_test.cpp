@@ -1,5 +1,6 @@
 // Switching between the test windows.
 #include "app/window_switch.h"
+#include "small_windows/frm_skracenatabela.h"
 #include "tests/support/menus.h"
 #include "tests/support/user_input.h"
 #include "tests/support/window_fixture.h"
@@ -202,38 +203,160 @@ TEST_F(Switching, EveryTestHasItsWindow) {
     QCoreApplication::processEvents();
 }
 
-// The working-time limit reached while a switch asks the name: the end comes in place of the
-// switch, with the name given; a cancel there gets the end's question, never the window back.
-TEST_F(Switching, TheLimitReachedWhileTheSwitchAsksTheNameEndsTheWork) {
-    for (bool cancelled : {false, true}) {
-        SCOPED_TRACE(cancelled ? "cancelled" : "named");
-        if (cancelled) {
-            startProgramAgain();
-            fakes.dialogs.answers = {"pera"};
-            windows.start();
-        }
+// The working-time limit passes while a box or window of the program is open: once it closes,
+// what it asked is not done, whatever opened it, and the end follows with its save and its table.
+// A name given for work without a file of its own names it for the end, and a cancel there is
+// the end's; the results table open at the limit is the end's own; an end under way finishes as
+// it began. The work: question 1 answered and left, question 2 answered on screen.
+TEST_F(Switching, PastTheLimitTheBoxOpenAtItEndsWhatOpenedItAndTheEndFollows) {
+    using Open = std::function<void(TestWindow&)>;
+    const auto key = [this](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        return [this, k, m](TestWindow& w) { press(w, k, m); };
+    };
+    const auto menu = [](const char* name) {
+        return [name](TestWindow& w) { chooseFromMenuBar(w.findMenu(name)); };
+    };
+    struct Row {
+        const char* name;
+        bool unnamed; // the work has no file of its own
+        Open open;
+        std::deque<QString> answers;
+        QStringList titles; // the boxes and windows shown, the first one open at the limit
+        const char* owner;  // whose file holds the work, and whose results the table shows
+    };
+    const QString table = "Skracena tabela sa rezultatima testa";
+    const Row rows[] = {
+        {"go-to box, 3", false, key(Qt::Key_F5), {"3"}, {"Odredjeno Pitanje", table}, "PERA"},
+        {"go-to box, cancelled",
+         false,
+         key(Qt::Key_F5),
+         {""},
+         {"Odredjeno Pitanje", table},
+         "PERA"},
+        {"Reset, Da", false, menu("mnuReset"), {"Da"}, {"Reset", table}, "PERA"},
+        {"review from a question, 3",
+         false,
+         key(Qt::Key_F9, Qt::ControlModifier),
+         {"3"},
+         {"Brzi pregled resenih pitanja", table},
+         "PERA"},
+        {"demonstration from a question, 3",
+         false,
+         menu("mnuPregrespitBrzpregodzadpitdokr"),
+         {"3"},
+         {"Brzi pregled resenih pitanja", table},
+         "PERA"},
+        {"Kandidat, ana", false, menu("mnuKandidat"), {"ana"}, {"Kandidat", table}, "PERA"},
+        {"Kandidat, cancelled", false, menu("mnuKandidat"), {""}, {"Kandidat", table}, "PERA"},
+        {"the label Kandidat:, ana",
+         false,
+         [](TestWindow& w) { click(w.lblKandidat); },
+         {"ana"},
+         {"Kandidat", table},
+         "PERA"},
+        {"image 17, ana",
+         false,
+         [](TestWindow& w) { click(w.imgtoolbar[16]); },
+         {"ana"},
+         {"Kandidat", table},
+         "PERA"},
+        {"Kandidat for unnamed work, ana",
+         true,
+         menu("mnuKandidat"),
+         {"ana"},
+         {"Kandidat", table},
+         "ANA"},
+        {"Kandidat for unnamed work, cancelled, then Da",
+         true,
+         menu("mnuKandidat"),
+         {"", "da"},
+         {"Kandidat", "Kraj rada", table},
+         ""},
+        {"a switch's name prompt, ana",
+         true,
+         [](TestWindow& w) { click(w.imgtoolbar[6]); },
+         {"ana"},
+         {"Kandidat", table},
+         "ANA"},
+        {"a switch's name prompt, cancelled, then Ne and ana",
+         true,
+         [](TestWindow& w) { click(w.imgtoolbar[6]); },
+         {"", "Ne", "ana"},
+         {"Kandidat", "Kraj rada", "Kandidat", table},
+         "ANA"},
+        {"About", false, key(Qt::Key_F12), {}, {"O Programu", table}, "PERA"},
+        {"help", false, key(Qt::Key_F1), {}, {"Pomoc", table}, "PERA"},
+        {"Greska of the question box",
+         false,
+         [](TestWindow& w) { enterIn(w, w.cmbPitanje, "9"); },
+         {},
+         {"Greska", table},
+         "PERA"},
+        {"the results table",
+         false,
+         [](TestWindow& w) { click(w.cmdTabela); },
+         {},
+         {table},
+         "PERA"},
+        {"Kraj rada's name prompt",
+         true,
+         [](TestWindow& w) { click(w.cmdKrajrada); },
+         {"ana"},
+         {"Kandidat", table},
+         "ANA"},
+        {"Kraj rada's table",
+         false,
+         [](TestWindow& w) { click(w.cmdKrajrada); },
+         {},
+         {table},
+         "PERA"},
+    };
+    const std::string list = "NOVI KANDIDAT\r\nANA\r\nPERA\r\n";
+    const std::string work("2 Broj zadnjeg pitanja\r\n2 Ukupno odgovora\r\n2 Tacnih odgovora\r\n"
+                           "aT\r\nbT\r\n\0\0\r\n",
+                           74);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        startProgramAgain();
+        std::filesystem::remove_all(stateRoot());
+        writeCandidateList(list);
+        fakes.dialogs = {};
+        fakes.dialogs.answers = {row.unnamed ? "" : "pera"};
+        fakes.programEnd.count = 0;
+        windows.start();
         TestWindow* w = &current();
         activate(*w);
-        enterIn(*w, w->cmbKandidat, "novi kandidat");
         chooseFromMenuBar(w->shortWorkTimeItems[0]);
         press(*w, Qt::Key_A);
         press(*w, Qt::Key_PageDown);
         press(*w, Qt::Key_B);
         fakes.dialogs.calls.clear();
-        fakes.programEnd.count = 0;
-        fakes.dialogs.answers =
-            cancelled ? std::deque<QString>{"", "Ne", "ana"} : std::deque<QString>{"ana"};
-        fakes.dialogs.whileOpen = [&](const DialogCall&) { fakes.clock.now += 5 * 60; };
-        click(w->imgtoolbar[5]);
-        fakes.dialogs.whileOpen = nullptr;
+        fakes.dialogs.answers = row.answers;
+        const double limit = w->workStartTime + 5 * 60;
+        const auto atTheLimit = [&] {
+            if (std::exchange(fakes.clock.now, std::max(fakes.clock.now, limit)) < limit)
+                w->tmrTimer1_Timer();
+        };
+        QString shownFor = "(no table)";
+        fakes.dialogs.whileOpen = [&](const DialogCall&) { atTheLimit(); };
+        fakes.dialogs.onModal = [&](Form& form) {
+            atTheLimit();
+            if (auto* results = dynamic_cast<frmSkracenatabela*>(&form))
+                shownFor = results->lblKandidatskrtabela->caption();
+        };
+        row.open(*w);
+
         EXPECT_EQ(&current(), w); // no switch
         EXPECT_EQ(fakes.programEnd.count, 1);
-        EXPECT_EQ(fakes.dialogs.count(DialogCall::Kind::Input), cancelled ? 3 : 1);
-        EXPECT_EQ(fakes.dialogs.calls[1].title,
-                  cancelled ? "Kraj rada" : "Skracena tabela sa rezultatima testa");
-        EXPECT_EQ(fakes.dialogs.count(DialogCall::Kind::Modal), 1); // the results table
-        EXPECT_EQ(readBytes(stateRoot() / "SSITABCD" / "BrZadPit.1").substr(0, 43),
-                  "2 Broj zadnjeg pitanja\r\n2 Ukupno odgovora\r\n");
+        QStringList titles;
+        for (const DialogCall& call : fakes.dialogs.calls)
+            titles << call.title;
+        EXPECT_EQ(titles, row.titles);
+        EXPECT_EQ(readBytes(stateRoot() / "Kandidat.ime"), list);
+        const std::string owner = row.owner;
+        EXPECT_EQ(shownFor, " " + QString::fromStdString(owner.empty() ? "Novi kandidat" : owner));
+        EXPECT_EQ(readBytes(stateRoot() / "SSITABCD" / "BrZadPit.1"), owner == "ANA" ? work : "");
+        EXPECT_EQ(readBytes(stateRoot() / "SSITABCD" / "BrZadPit.2"), owner == "PERA" ? work : "");
     }
 }
 

@@ -178,43 +178,73 @@ TEST_F(Ticking, TheEndRunsOnceWhileItsDialogsAreOpen) {
     EXPECT_FALSE(w->tmrTimer1->enabled());
 }
 
-// The limit reached while a box or window of the program is open waits for it, and the end
-// follows at the next tick: no box or table is shown twice, and the table open at the limit is
-// the one the end shows.
-TEST_F(Ticking, TheLimitWaitsForTheBoxOpenAtIt) {
-    struct Row {
-        const char* name;
-        std::function<void(TestWindow&)> open;
-        QString answer;
-        int inputs, tables;
+// Past the limit the work is closed. Kept on screen after a save that failed, it takes nothing
+// that would change it: no answer, question, Reset, mode, switch, candidate or working-time item.
+// Each way of ending asks for the end again, and once the save succeeds, the end is the limit's,
+// with its table.
+TEST_F(Ticking, PastTheLimitWorkThatCouldNotBeSavedStaysAsItWas) {
+    const std::pair<const char*, std::function<void(TestWindow&)>> ends[] = {
+        {"Kraj rada", [](TestWindow& w) { testing::click(w.cmdKrajrada); }},
+        {"the menu item", [](TestWindow& w) { testing::chooseFromMenuBar(w.mnuTestKrajrada); }},
+        {"image 18", [](TestWindow& w) { testing::click(w.imgtoolbar[17]); }},
+        {"the close box", [](TestWindow& w) { w.window()->close(); }},
+        {"Esc in the review", [](TestWindow& w) { key(w, '\x1b'); }},
     };
-    const Row rows[] = {
-        {"go-to box", [](auto& w) { testing::chooseFromMenuBar(w.mnuPitanjeOdredjenopitanje); },
-         "4", 1, 1},
-        {"name prompt", [](auto& w) { testing::chooseFromMenuBar(w.mnuKandidat); }, "ana", 1, 1},
-        {"reset box", [](auto& w) { testing::chooseFromMenuBar(w.mnuReset); }, "Ne", 1, 1},
-        {"results table", [](auto& w) { testing::click(w.cmdTabela); }, "", 0, 1},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
+    const auto anasFile = stateRoot() / "SSITABCD" / "BrZadPit.1";
+    for (const auto& [end, doEnd] : ends) {
+        SCOPED_TRACE(end);
         startProgramAgain();
-        fakes.dialogs.whileOpen = nullptr;
-        fakes.dialogs.onModal = nullptr;
-        auto w = startAsAna();
+        fakes.dialogs = {};
+        fakes.programEnd.count = 0;
+        std::filesystem::remove_all(stateRoot());
+        std::filesystem::create_directories(anasFile); // it cannot be written
+        auto w = startAsAna(3);
         key(*w, 'b');
         w->ShowNextQuestion();
+        key(*w, 'a');
         testing::chooseFromMenuBar(w->mnuPodesavanjaVremerada5minuta);
+        if (std::string(end) == "Esc in the review")
+            testing::click(w->cmdPregled);
+        tickAt(*w, 240);
         fakes.dialogs.calls.clear();
-        fakes.dialogs.answers = {row.answer};
-        fakes.dialogs.whileOpen = [&](const DialogCall&) { tickAt(*w, 300); };
-        fakes.dialogs.onModal = [&](Form&) { tickAt(*w, 300); };
-        const int ends = fakes.programEnd.count;
-        row.open(*w);
-        EXPECT_EQ(fakes.programEnd.count, ends);
-        tickAt(*w, 301);
-        EXPECT_EQ(fakes.programEnd.count, ends + 1);
-        EXPECT_EQ(fakes.dialogs.count(DialogCall::Kind::Input), row.inputs);
-        EXPECT_EQ(fakes.dialogs.count(DialogCall::Kind::Modal), row.tables);
+        fakes.dialogs.answers = {"Ne"};
+        tickAt(*w, 300);
+        ASSERT_EQ(fakes.dialogs.count(DialogCall::Kind::Input), 1); // Greska, then Ne
+        const auto drawn = texts(*w).size();
+        fakes.dialogs.calls.clear();
+        for (char letter : {'a', 'b'})
+            key(*w, letter);
+        press(*w, Qt::Key_PageDown);
+        clickAt(*w, 9000, 6600);           // beside the answers: next in a review
+        w->dispatchDblClick();             // next
+        testing::click(w->imgtoolbar[6]);  // a switch
+        testing::click(w->imgtoolbar[16]); // Kandidat
+        testing::click(w->imgtoolbar[14]); // Demo
+        for (MenuItem* item : {w->mnuReset, w->mnuKandidat, w->mnuPodesavanjaVremerada10minuta,
+                               w->mnuPreglrespitanjaProd1pitdokraja})
+            testing::chooseFromMenuBar(item);
+        tickAt(*w, 400);
+        EXPECT_TRUE(fakes.dialogs.calls.empty());
+        EXPECT_EQ(texts(*w).size(), drawn);
+        EXPECT_EQ(w->cmbPitanje->text(), w->reviewMode ? "1" : "2");
+        EXPECT_EQ(w->lblUkupnoodgovora->caption(),
+                  w->reviewMode ? "Ukupno odgovora: 2" : "Ukupno odgovora: 1");
+        EXPECT_EQ(w->lblProteklovreme->caption(), "Proteklo vreme: 4. minuta od 5. minuta");
+        EXPECT_EQ(candidateRoster.owner(), 1);
+        EXPECT_EQ(fakes.programEnd.count, 0);
+
+        fakes.dialogs.answers = {"Ne"};
+        doEnd(*w); // the file still cannot be written
+        EXPECT_EQ(fakes.dialogs.count(DialogCall::Kind::Message), 1);
+        EXPECT_EQ(fakes.programEnd.count, 0);
+        std::filesystem::remove(anasFile);
+        doEnd(*w);
+        EXPECT_EQ(fakes.dialogs.count(DialogCall::Kind::Modal), 1); // the results table
+        EXPECT_EQ(fakes.programEnd.count, 1);
+        EXPECT_EQ(testing::readBytes(anasFile),
+                  std::string("2 Broj zadnjeg pitanja\r\n2 Ukupno odgovora\r\n2 Tacnih odgovora\r\n"
+                              "bT\r\naT\r\n\0\0\r\n",
+                              74));
     }
 }
 
