@@ -379,65 +379,20 @@ TEST_P(Routes, AnswersInTheModesCountOnce) {
         std::array<const char*, 2> verdicts;  // drawn: picture windows, text windows
         std::array<int, 3> answered, correct; // in the header: picture, text, typed windows
     };
+    // clang-format off
     const Step steps[] = {
-        {"a wrong answer to question 1",
-         [&] { keys(w, column < 2 ? letter(false) : "9"); },
-         true,
-         {"NE", "NE"},
-         {0, 0, 0},
-         {0, 0, 0}},
-        {"F9: it counts now",
-         [&] { press(w, Qt::Key_F9); },
-         true,
-         {"NE", "NE"},
-         {1, 1, 1},
-         {0, 0, 0}},
-        {"the right letter in the review",
-         [&] { keys(w, letter(true)); },
-         false,
-         {"NEDA", "NEDA"},
-         {1, 1},
-         {0, 0}},
-        {"question 2, answered in the review",
-         [&] {
-             press(w, Qt::Key_PageDown);
-             keys(w, letter(true));
-         },
-         false,
-         {"DA", "DA"},
-         {1, 1},
-         {0, 0}},
-        {"Esc: back to question 1",
-         [&] { press(w, Qt::Key_Escape); },
-         true,
-         {"NE", "NE"},
-         {2, 2, 1},
-         {1, 1, 0}},
-        {"question 2, counted once",
-         [&] { press(w, Qt::Key_PageDown); },
-         true,
-         {"DA", "DA"},
-         {2, 2, 1},
-         {1, 1, 0}},
-        {"Demo, to question 3, a wrong letter",
-         [&] {
-             testing::click(w.cmdBrziPregled);
-             tick(), tick(), tick();
-             keys(w, letter(false));
-         },
-         false,
-         {"DANE", "DANE"},
-         {2, 2},
-         {1, 1}},
-        {"Esc and a tick: back to question 2",
-         [&] { press(w, Qt::Key_Escape), tick(); },
-         false,
-         {"DA", "DA"},
-         {2, 3},
-         {1, 1}},
+        {"a wrong answer to question 1", [&] { keys(w, column < 2 ? letter(false) : "9"); }, true, {"NE", "NE"}, {0, 0, 0}, {0, 0, 0}},
+        {"F9: it counts now", [&] { press(w, Qt::Key_F9); }, true, {"NE", "NE"}, {1, 1, 1}, {0, 0, 0}},
+        {"the right letter in the review", [&] { keys(w, letter(true)); }, false, {"NEDA", "NEDA"}, {1, 1}, {0, 0}},
+        {"question 2, answered in the review", [&] { press(w, Qt::Key_PageDown), keys(w, letter(true)); }, false, {"DA", "DA"}, {1, 1}, {0, 0}},
+        {"Esc: back to question 1", [&] { press(w, Qt::Key_Escape); }, true, {"NE", "NE"}, {2, 2, 1}, {1, 1, 0}},
+        {"question 2, counted once", [&] { press(w, Qt::Key_PageDown); }, true, {"DA", "DA"}, {2, 2, 1}, {1, 1, 0}},
+        {"Demo, to question 3, a wrong letter", [&] { testing::click(w.cmdBrziPregled), tick(), tick(), tick(), keys(w, letter(false)); }, false, {"DANE", "DANE"}, {2, 2}, {1, 1}},
+        {"Esc and a tick: back to question 2", [&] { press(w, Qt::Key_Escape), tick(); }, false, {"DA", "DA"}, {2, 3}, {1, 1}},
         {"question 3", [&] { press(w, Qt::Key_PageDown); }, false, {"", "NE"}, {2, 3}, {1, 1}},
         {"question 4", [&] { press(w, Qt::Key_PageDown); }, false, {"", ""}, {2, 3}, {1, 1}},
     };
+    // clang-format on
     for (const Step& step : steps) {
         if (column == 2 && !step.typedToo)
             continue;

@@ -221,96 +221,33 @@ TEST_F(Switching, PastTheLimitTheBoxOpenAtItEndsWhatOpenedItAndTheEndFollows) {
         bool unnamed; // the work has no file of its own
         Open open;
         std::deque<QString> answers;
-        QStringList titles; // the boxes and windows shown, the first one open at the limit
+        QStringList titles; // the boxes and windows shown before the table, the first at the limit
         const char* owner;  // whose file holds the work, and whose results the table shows
     };
-    const QString table = "Skracena tabela sa rezultatima testa";
+    const auto image = [](std::size_t i) { return [i](TestWindow& w) { click(w.imgtoolbar[i]); }; };
+    // clang-format off
     const Row rows[] = {
-        {"go-to box, 3", false, key(Qt::Key_F5), {"3"}, {"Odredjeno Pitanje", table}, "PERA"},
-        {"go-to box, cancelled",
-         false,
-         key(Qt::Key_F5),
-         {""},
-         {"Odredjeno Pitanje", table},
-         "PERA"},
-        {"Reset, Da", false, menu("mnuReset"), {"Da"}, {"Reset", table}, "PERA"},
-        {"review from a question, 3",
-         false,
-         key(Qt::Key_F9, Qt::ControlModifier),
-         {"3"},
-         {"Brzi pregled resenih pitanja", table},
-         "PERA"},
-        {"demonstration from a question, 3",
-         false,
-         menu("mnuPregrespitBrzpregodzadpitdokr"),
-         {"3"},
-         {"Brzi pregled resenih pitanja", table},
-         "PERA"},
-        {"Kandidat, ana", false, menu("mnuKandidat"), {"ana"}, {"Kandidat", table}, "PERA"},
-        {"Kandidat, cancelled", false, menu("mnuKandidat"), {""}, {"Kandidat", table}, "PERA"},
-        {"the label Kandidat:, ana",
-         false,
-         [](TestWindow& w) { click(w.lblKandidat); },
-         {"ana"},
-         {"Kandidat", table},
-         "PERA"},
-        {"image 17, ana",
-         false,
-         [](TestWindow& w) { click(w.imgtoolbar[16]); },
-         {"ana"},
-         {"Kandidat", table},
-         "PERA"},
-        {"Kandidat for unnamed work, ana",
-         true,
-         menu("mnuKandidat"),
-         {"ana"},
-         {"Kandidat", table},
-         "ANA"},
-        {"Kandidat for unnamed work, cancelled, then Da",
-         true,
-         menu("mnuKandidat"),
-         {"", "da"},
-         {"Kandidat", "Kraj rada", table},
-         ""},
-        {"a switch's name prompt, ana",
-         true,
-         [](TestWindow& w) { click(w.imgtoolbar[6]); },
-         {"ana"},
-         {"Kandidat", table},
-         "ANA"},
-        {"a switch's name prompt, cancelled, then Ne and ana",
-         true,
-         [](TestWindow& w) { click(w.imgtoolbar[6]); },
-         {"", "Ne", "ana"},
-         {"Kandidat", "Kraj rada", "Kandidat", table},
-         "ANA"},
-        {"About", false, key(Qt::Key_F12), {}, {"O Programu", table}, "PERA"},
-        {"help", false, key(Qt::Key_F1), {}, {"Pomoc", table}, "PERA"},
-        {"Greska of the question box",
-         false,
-         [](TestWindow& w) { enterIn(w, w.cmbPitanje, "9"); },
-         {},
-         {"Greska", table},
-         "PERA"},
-        {"the results table",
-         false,
-         [](TestWindow& w) { click(w.cmdTabela); },
-         {},
-         {table},
-         "PERA"},
-        {"Kraj rada's name prompt",
-         true,
-         [](TestWindow& w) { click(w.cmdKrajrada); },
-         {"ana"},
-         {"Kandidat", table},
-         "ANA"},
-        {"Kraj rada's table",
-         false,
-         [](TestWindow& w) { click(w.cmdKrajrada); },
-         {},
-         {table},
-         "PERA"},
+        {"go-to box, 3", false, key(Qt::Key_F5), {"3"}, {"Odredjeno Pitanje"}, "PERA"},
+        {"go-to box, cancelled", false, key(Qt::Key_F5), {""}, {"Odredjeno Pitanje"}, "PERA"},
+        {"Reset, Da", false, menu("mnuReset"), {"Da"}, {"Reset"}, "PERA"},
+        {"review from a question, 3", false, key(Qt::Key_F9, Qt::ControlModifier), {"3"}, {"Brzi pregled resenih pitanja"}, "PERA"},
+        {"demonstration from a question, 3", false, menu("mnuPregrespitBrzpregodzadpitdokr"), {"3"}, {"Brzi pregled resenih pitanja"}, "PERA"},
+        {"Kandidat, ana", false, menu("mnuKandidat"), {"ana"}, {"Kandidat"}, "PERA"},
+        {"Kandidat, cancelled", false, menu("mnuKandidat"), {""}, {"Kandidat"}, "PERA"},
+        {"the label Kandidat:, ana", false, [](TestWindow& w) { click(w.lblKandidat); }, {"ana"}, {"Kandidat"}, "PERA"},
+        {"image 17, ana", false, image(16), {"ana"}, {"Kandidat"}, "PERA"},
+        {"Kandidat for unnamed work, ana", true, menu("mnuKandidat"), {"ana"}, {"Kandidat"}, "ANA"},
+        {"Kandidat for unnamed work, cancelled, then Da", true, menu("mnuKandidat"), {"", "da"}, {"Kandidat", "Kraj rada"}, ""},
+        {"a switch's name prompt, ana", true, image(6), {"ana"}, {"Kandidat"}, "ANA"},
+        {"a switch's name prompt, cancelled, then Ne and ana", true, image(6), {"", "Ne", "ana"}, {"Kandidat", "Kraj rada", "Kandidat"}, "ANA"},
+        {"About", false, key(Qt::Key_F12), {}, {"O Programu"}, "PERA"},
+        {"help", false, key(Qt::Key_F1), {}, {"Pomoc"}, "PERA"},
+        {"Greska of the question box", false, [](TestWindow& w) { enterIn(w, w.cmbPitanje, "9"); }, {}, {"Greska"}, "PERA"},
+        {"the results table", false, image(12), {}, {}, "PERA"},
+        {"Kraj rada's name prompt", true, image(17), {"ana"}, {"Kandidat"}, "ANA"},
+        {"Kraj rada's table", false, image(17), {}, {}, "PERA"},
     };
+    // clang-format on
     const std::string list = "NOVI KANDIDAT\r\nANA\r\nPERA\r\n";
     const std::string work("2 Broj zadnjeg pitanja\r\n2 Ukupno odgovora\r\n2 Tacnih odgovora\r\n"
                            "aT\r\nbT\r\n\0\0\r\n",
@@ -351,7 +288,7 @@ TEST_F(Switching, PastTheLimitTheBoxOpenAtItEndsWhatOpenedItAndTheEndFollows) {
         QStringList titles;
         for (const DialogCall& call : fakes.dialogs.calls)
             titles << call.title;
-        EXPECT_EQ(titles, row.titles);
+        EXPECT_EQ(titles, row.titles + QStringList{"Skracena tabela sa rezultatima testa"});
         EXPECT_EQ(readBytes(stateRoot() / "Kandidat.ime"), list);
         const std::string owner = row.owner;
         EXPECT_EQ(shownFor, " " + QString::fromStdString(owner.empty() ? "Novi kandidat" : owner));
