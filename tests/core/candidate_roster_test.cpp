@@ -11,7 +11,6 @@
 #include "core/progress_file.h"
 #include "tests/support/temp_folder.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,11 +23,10 @@
 #include <set>
 #include <sstream>
 
-static bool diskFull = false; // a file forced to the disk fails for want of room, as on a full disk
-extern "C" int fsync(int fd) {
-    static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    return diskFull ? (errno = ENOSPC, -1) : next(fd);
-}
+// A file forced to the disk fails for want of room, as on a full disk. The runs check what is
+// written, not that the disk keeps it, so nothing is really forced: it would only slow them.
+static bool diskFull = false;
+extern "C" int fsync(int) { return diskFull ? (errno = ENOSPC, -1) : 0; }
 
 namespace kviz {
 namespace {
@@ -446,7 +444,8 @@ public:
             diskFull = verb == "full";
         } else if (verb == "lock") {
             locks_[folder] = std::make_unique<testing::UnwritableFolder>(root_ / folder);
-            ref_.locked.insert(folder);
+            if (locks_[folder]->holds()) // where the test may lock it
+                ref_.locked.insert(folder);
         } else if (verb == "unlock" && locks_.erase(folder) != 0) {
             ref_.locked.erase(folder);
         } else if (verb == "file" || verb == "holds") {

@@ -17,6 +17,11 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
 
 } // namespace
 
+// The tests check what a save writes, not that the disk keeps it: nothing is really forced to the
+// disk, which would only make them as slow as the disk. A test program may record the calls with
+// a definition of its own.
+extern "C" __attribute__((weak)) int fsync(int) { return 0; }
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

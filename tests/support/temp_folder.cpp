@@ -58,6 +58,16 @@ void UnwritableFolder::setWritable(bool writable) {
         mode();
 }
 
+bool UnwritableFolder::holds() const {
+    const auto probe = folder_ / ".probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0)
+        return true;
+    ::close(fd);
+    std::filesystem::remove(probe);
+    return false;
+}
+
 std::string readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -21,12 +21,15 @@ private:
 };
 
 // Keeps a folder from being written to while it lives, even by root (by the immutable flag,
-// where the file system has it), until setWritable(true).
+// where the file system has it and the test may set it), until setWritable(true).
 class UnwritableFolder {
 public:
     explicit UnwritableFolder(std::filesystem::path folder);
     ~UnwritableFolder() { setWritable(true); }
     void setWritable(bool writable);
+    // Nothing can be made in the folder: false where the test runs with rights that pass
+    // over the folder's mode and may not set the immutable flag.
+    bool holds() const;
 
 private:
     std::filesystem::path folder_;
