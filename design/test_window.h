@@ -329,10 +329,9 @@ public:
 
     // Working time
     virtual void tmrTimer1_Timer();
-    // The working-time limit has passed: nothing changes the work any more.
-    bool WorkClosed() const { return limitPassed; }
-    // Notes whether the limit has passed, on the working clock; true from then on.
-    bool LimitReached();
+    // The working-time limit has passed on the working clock, which counts from the first
+    // activation: nothing changes the work any more.
+    bool WorkClosed();
     // Ends the work at the limit: saves, shows the results table unless the one open at the
     // limit was it, and ends the program. False when the save fails and the user keeps the
     // window, which stays closed.
@@ -499,8 +498,6 @@ public:
     bool ending = false;
     // The working clock counts from the first activation, after its name prompt.
     bool workClockStarted = false;
-    // The working-time limit has passed. It is never lifted.
-    bool limitPassed = false;
     // Past the limit the user kept the window with work that could not be saved: the end comes
     // again only when asked for.
     bool endDeclinedAtLimit = false;

@@ -21,7 +21,7 @@ void TestWindow::ShowResultsTable() {
 }
 
 void TestWindow::cmdKrajrada_Click() {
-    if (LimitReached()) {
+    if (WorkClosed()) {
         EndAtLimit(); // also as "Izlaz": past the limit the work can only end
         return;
     }
@@ -41,7 +41,7 @@ void TestWindow::cmdKrajrada_Click() {
 }
 
 void TestWindow::mnuTestKrajrada_Click() {
-    if (LimitReached())
+    if (WorkClosed())
         EndAtLimit();
     else
         EndWork(false);
@@ -66,7 +66,7 @@ bool TestWindow::EndWork(bool withTable, bool atLimit) {
         nameForTheEnd.reset();
         tmrTimer1->setEnabled(true);
         lblPomocuprvomredu->setVisible(helpLineShown);
-        if (LimitReached()) {
+        if (WorkClosed()) {
             // Past the limit nothing changes the work: the end is all that is left to ask for.
             endDeclinedAtLimit = true;
             CloseWork();
@@ -88,7 +88,7 @@ bool TestWindow::EndWithoutSaving() {
 }
 
 void TestWindow::Form_QueryUnload(bool& cancel) {
-    if (!ending && LimitReached()) {
+    if (!ending && WorkClosed()) {
         cancel = !EndAtLimit();
         return;
     }

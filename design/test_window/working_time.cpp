@@ -57,7 +57,7 @@ void TestWindow::tmrTimer1_Timer() {
     const double elapsed = services().clock->seconds() - workStartTime;
     elapsedMinutes = elapsedWorkMinutes(elapsed);
     ProgressBar1->setValue(std::min(elapsedMinutes, ProgressBar1->max()));
-    if (LimitReached()) {
+    if (WorkClosed()) {
         // A box open at the limit ends what opened it once it closes, and the end follows; kept
         // open after a save that failed, the window only keeps its clock going.
         if (endDeclinedAtLimit)
@@ -85,15 +85,13 @@ void TestWindow::tmrTimer1_Timer() {
         DemonstrationStep();
 }
 
-bool TestWindow::LimitReached() {
-    limitPassed = limitPassed ||
-                  (workClockStarted &&
-                   workLimitReached(services().clock->seconds() - workStartTime, workLimitMinutes));
-    return limitPassed;
+bool TestWindow::WorkClosed() {
+    return workClockStarted &&
+           workLimitReached(services().clock->seconds() - workStartTime, workLimitMinutes);
 }
 
 void TestWindow::BoxClosed(const QString* answer) {
-    if (ending || endDeclinedAtLimit || !LimitReached())
+    if (ending || endDeclinedAtLimit || !WorkClosed())
         return;
     limitMetTheTable = std::exchange(resultsTableOpen, false);
     if (answer != nullptr && std::exchange(namePromptForTheEnd, false))
@@ -103,7 +101,7 @@ void TestWindow::BoxClosed(const QString* answer) {
 
 void TestWindow::HandlersDone() {
     if (!ending && !endDeclinedAtLimit && !unloaded() && !services().dialogs->anyOpen() &&
-        LimitReached())
+        WorkClosed())
         EndAtLimit();
 }
 
