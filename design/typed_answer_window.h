@@ -88,6 +88,9 @@ protected:
     // answer leaves the result as it was, except that an answer taken back is right no more.
     void RecordTypedAnswer(std::string answer, bool given, bool right);
     bool questionOnScreen() const { return questionIndex >= 1 && questionIndex <= questionCount; }
+    // The boxes of a question drawn with its answer take typing: outside a review, while the work
+    // is open.
+    bool BoxesTakeTyping() { return !reviewMode && !WorkClosed(); }
     // The answered and right questions by their result letters, leaving one out (0 for none).
     std::pair<std::int32_t, std::int32_t> CountVerdicts(int leaveOut) const;
     std::string& typedAnswer() { return typedAnswers[static_cast<std::size_t>(questionIndex)]; }

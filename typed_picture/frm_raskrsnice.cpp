@@ -95,7 +95,7 @@ void frmRaskrsnice::ShowQuestion() {
         answerGiven = true;
     } else {
         for (std::size_t k = 0; k < txtOdgovor.size(); ++k) {
-            txtOdgovor[k]->setEnabled(!reviewMode && !WorkClosed());
+            txtOdgovor[k]->setEnabled(BoxesTakeTyping());
             if (boxInUse_[k])
                 txtOdgovor[k]->setText(fromCp1250(basic::trim(storedFields[k])));
         }

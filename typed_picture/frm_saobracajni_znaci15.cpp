@@ -149,7 +149,7 @@ void frmSaobracajniznaci15znakova::ShowQuestion() {
         answerGiven = true;
     } else {
         for (std::size_t k = 0; k < txtOdgovor.size(); ++k) {
-            txtOdgovor[k]->setEnabled(!reviewMode && !WorkClosed());
+            txtOdgovor[k]->setEnabled(BoxesTakeTyping());
             if (numberOf(boxKeys[k]) != 0)
                 txtOdgovor[k]->setText(fromCp1250(basic::trim(storedFields[k])));
         }

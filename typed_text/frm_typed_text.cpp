@@ -162,7 +162,7 @@ void TypedTextWindow::ShowQuestion() {
         PrintVerdict("DA", correctColor(), verdictX, verdictY - 750);
     } else {
         for (TextBox* box : txtOdgovor) {
-            box->setEnabled(!reviewMode && !WorkClosed());
+            box->setEnabled(BoxesTakeTyping());
             box->setText(fromCp1250(basic::trim(typedAnswers[q])));
         }
         if (resultLetters[q] == 'N') {
